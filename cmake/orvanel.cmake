@@ -1,0 +1,28 @@
+# Project-wide build settings, shared by every target of ours.
+include_guard(GLOBAL)
+
+# Our own code builds warning-free; third-party code (googletest) does not get these.
+add_library(orvanel_options INTERFACE)
+target_compile_options(orvanel_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_include_directories(orvanel_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  # Narrow ANSI API throughout: the settings and file names are ANSI byte strings.
+  target_compile_definitions(orvanel_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+endif()
+
+if(ORVANEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(WIN32)
+  # One self-contained executable: no MinGW runtime DLLs to ship next to it.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+# orvanel_library(name SOURCES ... DEPS ...): a portable core library with our options.
+function(orvanel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC orvanel_options ${ARG_DEPS})
+endfunction()

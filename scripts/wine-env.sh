@@ -1,0 +1,50 @@
+# Sourced, not run: gives the calling script a Wine prefix of its own and, unless the
+# caller keeps DISPLAY, a virtual X display. Call orvanel_wine_up once; it registers a
+# trap that takes both down again when the caller exits.
+#
+#   ORVANEL_WINE_ROOT   folder for the prefix (default: build/wine in the checkout)
+#   ORVANEL_KEEP_DISPLAY=1   use $DISPLAY when it is set instead of a private Xvfb
+#   ORVANEL_SCREEN      Xvfb screen geometry (default 1280x1024x24)
+
+orvanel_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+orvanel_start_xvfb() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${ORVANEL_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+    orvanel_xvfb_pid=$!
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
+      kill -0 "$orvanel_xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+orvanel_wine_down() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "${orvanel_xvfb_pid:-}" ] && kill "$orvanel_xvfb_pid" 2>/dev/null
+  orvanel_xvfb_pid=""
+}
+
+orvanel_wine_up() {
+  export WINEPREFIX="${ORVANEL_WINE_ROOT:-$orvanel_repo/build/wine}/prefix"
+  export WINEARCH=win64 WINEDEBUG=-all
+  # No Mono or Gecko: nothing here needs them, and their installers would prompt.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  if [ "${ORVANEL_KEEP_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
+    orvanel_start_xvfb || return 1
+  fi
+  trap orvanel_wine_down EXIT
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX (once)..." >&2
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+  # A persistent server: every test's Wine start then takes a fraction of a second.
+  wineserver -p >/dev/null 2>&1
+}
