@@ -24,6 +24,9 @@ class BmpError : public std::runtime_error {
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> file);      // throws BmpError
 Bitmap ReadBmpFile(const std::string& path);                // throws BmpError
+// A packed DIB: the info header, colour table and pixels without the file header, as
+// Windows stores a bitmap resource.
+Bitmap DecodeDib(std::span<const std::uint8_t> dib);       // throws BmpError
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);  // 24-bit, bottom-up
 void WriteBmpFile(const std::string& path, const Bitmap& bitmap);  // throws FileWriteError
 
