@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   googletest libgtest-dev libbenchmark-dev
   wine wine64 xvfb xauth xdotool imagemagick x11-utils
-  python3 python3-pytest python3-pil
+  python3 python3-pytest python3-pil tesseract-ocr tesseract-ocr-eng
 )
 # Peers measured by the benchmarks only.
 if [ "${ORVANEL_BENCH:-0}" = 1 ]; then
