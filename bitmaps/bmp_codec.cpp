@@ -1,0 +1,113 @@
+// The BMP file and packed-DIB entry points: the file header, choosing the pixel
+// decoder, and the 24-bit writer.
+#include "bitmaps/bmp_codec.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "bitmaps/bmp_layout.h"
+#include "platform/errors.h"
+#include "platform/replace_file.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::size_t kFileHeader = 14;
+constexpr std::size_t kInfoHeader = 40;
+
+Bitmap decodePixels(const bmp::DibLayout& layout, std::span<const std::uint8_t> pixels) {
+  Bitmap out(layout.width, layout.height);
+  if (layout.encoding == bmp::Encoding::Rle8 || layout.encoding == bmp::Encoding::Rle4) {
+    // biSizeImage bounds the stream when given; a file that is shorter is checked as it is read.
+    if (layout.imageSize != 0 && layout.imageSize < pixels.size()) pixels = pixels.first(layout.imageSize);
+    bmp::decodeRle(layout, pixels, out);
+  } else {
+    bmp::decodeRows(layout, pixels, out);
+  }
+  return out;
+}
+
+// The pixels start `offset` bytes into `dib`, which must lie after the header.
+Bitmap decodeDibAt(std::span<const std::uint8_t> dib, const bmp::DibLayout& layout, std::uint64_t offset) {
+  if (offset < layout.headerEnd || offset > dib.size()) bmp::fail("the pixel data offset is out of range");
+  return decodePixels(layout, dib.subspan(static_cast<std::size_t>(offset)));
+}
+
+void putU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(static_cast<std::uint8_t>(v));
+  out.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  putU16(out, static_cast<std::uint16_t>(v));
+  putU16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+}  // namespace
+
+Bitmap DecodeDib(std::span<const std::uint8_t> dib) {
+  const bmp::DibLayout layout = bmp::parseDibHeader(dib);
+  return decodeDibAt(dib, layout, layout.colourTableEnd);
+}
+
+Bitmap DecodeBmp(std::span<const std::uint8_t> file) {
+  if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') bmp::fail("it does not start with a bitmap file header");
+  const std::uint32_t pixelOffset = bmp::readU32(file, 10);
+  if (pixelOffset < kFileHeader) bmp::fail("the pixel data offset is out of range");
+  const auto dib = file.subspan(kFileHeader);
+  return decodeDibAt(dib, bmp::parseDibHeader(dib), pixelOffset - kFileHeader);
+}
+
+Bitmap ReadBmpFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw BmpError("Unable to read " + path);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw BmpError("Unable to read " + path);
+  try {
+    return DecodeBmp(bytes);
+  } catch (const BmpError& e) {
+    throw BmpError(path + ": " + e.what());
+  }
+}
+
+std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
+  ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24 && !bitmap.empty(), "BmpCodec");
+  const auto rowBytes = static_cast<std::uint64_t>(Bitmap::paddedRowBytes(bitmap.width()));
+  const std::uint64_t imageSize = rowBytes * static_cast<std::uint64_t>(bitmap.height());
+  const std::uint64_t fileSize = kFileHeader + kInfoHeader + imageSize;
+  ORVANEL_ASSERT(fileSize <= std::numeric_limits<std::uint32_t>::max(), "BmpCodec");
+
+  std::vector<std::uint8_t> out;
+  out.reserve(static_cast<std::size_t>(fileSize));
+  out.push_back('B');
+  out.push_back('M');
+  putU32(out, static_cast<std::uint32_t>(fileSize));
+  putU32(out, 0);  // reserved
+  putU32(out, kFileHeader + kInfoHeader);
+  putU32(out, kInfoHeader);
+  putU32(out, static_cast<std::uint32_t>(bitmap.width()));
+  putU32(out, static_cast<std::uint32_t>(bitmap.height()));  // positive: bottom-up
+  putU16(out, 1);   // planes
+  putU16(out, 24);  // bits per pixel
+  putU32(out, 0);   // BI_RGB
+  putU32(out, static_cast<std::uint32_t>(imageSize));
+  putU32(out, 0);  // horizontal resolution: unspecified
+  putU32(out, 0);  // vertical resolution
+  putU32(out, 0);  // colours used
+  putU32(out, 0);  // colours important
+  const std::size_t pixelBytes = static_cast<std::size_t>(bitmap.width()) * Bitmap::kBytesPerPixel;
+  for (int y = bitmap.height() - 1; y >= 0; --y) {
+    const std::uint8_t* row = bitmap.row(y);
+    out.insert(out.end(), row, row + pixelBytes);
+    out.resize(out.size() + static_cast<std::size_t>(rowBytes) - pixelBytes, 0);
+  }
+  return out;
+}
+
+void WriteBmpFile(const std::string& path, const Bitmap& bitmap) {
+  writeFileAtomically(path, EncodeBmp(bitmap));
+}
+
+}  // namespace orvanel

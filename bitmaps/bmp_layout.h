@@ -1,0 +1,67 @@
+// The parsed header of a DIB (the part of a BMP file after the file header): size,
+// row order, pixel encoding and colour table, checked against the bytes present.
+//
+// Internal to the BMP codec. parseDibHeader reads only what lies inside `dib` and
+// raises BmpError ("Not a valid bitmap file: <reason>") for anything it cannot use;
+// every size it returns has been checked for overflow.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "bitmaps/bmp_codec.h"
+
+namespace orvanel::bmp {
+
+[[noreturn]] void fail(const std::string& reason);
+
+inline std::uint16_t readU16(std::span<const std::uint8_t> d, std::size_t at) {
+  return static_cast<std::uint16_t>(d[at] | d[at + 1] << 8);
+}
+inline std::uint32_t readU32(std::span<const std::uint8_t> d, std::size_t at) {
+  return static_cast<std::uint32_t>(d[at]) | static_cast<std::uint32_t>(d[at + 1]) << 8 |
+         static_cast<std::uint32_t>(d[at + 2]) << 16 | static_cast<std::uint32_t>(d[at + 3]) << 24;
+}
+
+enum class Encoding { Rgb, BitFields, Rle8, Rle4 };
+
+// One colour channel of a 16- or 32-bit pixel: the bits of `mask`, widened or narrowed to 8.
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0;  // position of the mask's lowest bit
+  int bits = 0;   // width of the mask
+  std::uint8_t extract(std::uint32_t pixel) const;
+};
+
+struct Bgr {
+  std::uint8_t blue = 0, green = 0, red = 0;
+};
+
+// Pictures larger than this are refused whatever the file claims: 805 MB of pixels.
+constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
+
+struct DibLayout {
+  int width = 0;
+  int height = 0;
+  bool topDown = false;
+  int bitCount = 0;
+  Encoding encoding = Encoding::Rgb;
+  std::array<Channel, 3> channels;  // red, green, blue; used for 16 and 32 bits
+  // 256 entries whatever the file holds: indices beyond the file's table read black.
+  std::array<Bgr, 256> palette{};
+  std::size_t headerEnd = 0;     // first byte after the header and its masks
+  std::uint64_t colourTableEnd = 0;  // where the pixels of a packed DIB begin (maybe past the end)
+  std::uint32_t imageSize = 0;   // the header's biSizeImage, 0 when not given
+};
+
+DibLayout parseDibHeader(std::span<const std::uint8_t> dib);
+
+// Uncompressed rows (1, 4, 8, 16, 24, 32 bits) into `out`, sized width x height.
+void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out);
+// RLE8 or RLE4 data into `out`, sized width x height.
+void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitmap& out);
+
+}  // namespace orvanel::bmp

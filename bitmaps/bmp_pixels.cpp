@@ -1,0 +1,64 @@
+// Decoding uncompressed DIB rows (1, 4, 8, 16, 24 and 32 bits per pixel) to 24 bits.
+#include <algorithm>
+
+#include "bitmaps/bmp_layout.h"
+
+namespace orvanel::bmp {
+
+namespace {
+
+void put(std::uint8_t* px, Bgr c) {
+  px[0] = c.blue;
+  px[1] = c.green;
+  px[2] = c.red;
+}
+
+void decodeIndexedRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* dst) {
+  const int bits = layout.bitCount;
+  const int perByte = 8 / bits;
+  const unsigned valueMask = (1u << bits) - 1;
+  for (int x = 0; x < layout.width; ++x, dst += 3) {
+    const int shift = 8 - bits * (x % perByte + 1);  // leftmost pixel in the high bits
+    put(dst, layout.palette[(src[x / perByte] >> shift) & valueMask]);
+  }
+}
+
+void decodeMaskedRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* dst) {
+  const auto& [red, green, blue] = layout.channels;
+  const std::size_t bytes = static_cast<std::size_t>(layout.bitCount) / 8;
+  for (int x = 0; x < layout.width; ++x, src += bytes, dst += 3) {
+    std::uint32_t pixel = src[0] | src[1] << 8;
+    if (bytes == 4) pixel |= static_cast<std::uint32_t>(src[2]) << 16 | static_cast<std::uint32_t>(src[3]) << 24;
+    put(dst, {blue.extract(pixel), green.extract(pixel), red.extract(pixel)});
+  }
+}
+
+void decodeRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* dst) {
+  switch (layout.bitCount) {
+    case 24:
+      std::copy_n(src, static_cast<std::size_t>(layout.width) * 3, dst);
+      break;
+    case 16:
+    case 32:
+      decodeMaskedRow(layout, src, dst);
+      break;
+    default:
+      decodeIndexedRow(layout, src, dst);
+  }
+}
+
+}  // namespace
+
+void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out) {
+  const std::uint64_t usedBits = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount);
+  const std::uint64_t rowBytes = (usedBits + 31) / 32 * 4;
+  // The last row may lack its padding: many writers leave it out, and Windows reads such files.
+  const std::uint64_t needed = rowBytes * static_cast<std::uint64_t>(layout.height - 1) + (usedBits + 7) / 8;
+  if (needed > pixels.size()) fail("the pixel data is cut short");
+  for (int r = 0; r < layout.height; ++r) {
+    const int y = layout.topDown ? r : layout.height - 1 - r;
+    decodeRow(layout, pixels.data() + static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(r), out.row(y));
+  }
+}
+
+}  // namespace orvanel::bmp
