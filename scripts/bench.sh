@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Benchmarks of the pixel operations against memcpy and the peer libraries.
+# One command: installs the peers, builds the bench preset, runs the benchmarks with
+# JSON output (kept in the build folder) and prints the markdown table of ratios.
+#   scripts/bench.sh [extra Google Benchmark flags, e.g. --benchmark_filter=Mirror]
+# ORVANEL_BENCH_DIR chooses the build folder (default build/bench).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+ORVANEL_BENCH=1 scripts/setup.sh
+
+build="${ORVANEL_BENCH_DIR:-build/bench}"
+cmake --preset bench -B "$build" >/dev/null
+cmake --build "$build" -j2 --target orvanel_bench
+
+results="$build/bench-results.json"
+"$build/bench/orvanel_bench" \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$results" --benchmark_out_format=json "$@" >&2
+
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores"
+echo
+python3 bench/ratio_table.py "$results"
+echo
+echo "Raw results: $results" >&2
