@@ -13,6 +13,7 @@
 
 #include "bitmaps/bitmap.h"
 #include "platform/form_host.h"
+#include "scene/scene_ship.h"
 #include "scene/scene_state.h"
 
 namespace orvanel {
@@ -64,10 +65,22 @@ class TMainForm {
   bool SoundsOn = true;
   std::string ErrorText;
   TBackgroundKind BackgroundKind = bgSpace;
+  TSceneShip Ship1;
+  TSceneShip Ship2;
 
  private:
+  // FormShow's settings steps; returns why the scene cannot run, empty when it can.
+  std::string ReadSettings();
+  // FormShow's preparation of a scene that can run: pictures, backdrop, ships.
+  void PrepareScene();
+  // Marks the part of `rect` that lies on the screen for presenting.
+  void InvalidateScreen(const Rect& rect);
+
   FormHost& host_;
   SceneServices services_;
+  // FormShow ran to its end. A key press must not start the timer of a scene whose
+  // preparation failed half-way: its ticks would work on pictures that do not exist.
+  bool started_ = false;
 };
 
 }  // namespace orvanel

@@ -1,0 +1,137 @@
+// TMainForm's window and lifecycle: creation, reading the settings and preparing the
+// scene when shown, the input hook, and releasing everything on close.
+#include "scene/main_form.h"
+
+#include "bitmaps/drawing.h"
+#include "platform/file_system.h"
+#include "platform/random_source.h"
+#include "platform/rect_ops.h"
+#include "platform/resource_loader.h"
+#include "scene/input_rules.h"
+#include "settings/reg_unit.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr int kTickInterval = 50;  // milliseconds
+
+const std::string kMissingKeyText = "Missing key in registry. Edit settings to fix.";
+const std::string kNoShipsText = "No ships specified";
+
+std::string missingDirectoryText(const std::string& dir) { return "The directory \"" + dir + "\" doesn't exist."; }
+
+std::unique_ptr<Bitmap> loadPicture(ResourceLoader& resources, const char* name) {
+  return std::make_unique<Bitmap>(resources.LoadBitmapResource(name));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(FormHost& host, Timer& timer1, SceneServices services)
+    : Timer1(timer1), host_(host), services_(services) {
+  Timer1.setEnabled(false);
+  Timer1.setInterval(kTickInterval);
+}
+
+void TMainForm::FormCreate() { host_.removeTaskbarButton(); }
+
+void TMainForm::FormShow() {
+  StartCursor = host_.cursorPos();
+  // Installed before anything can fail, so that input closes even a scene that could
+  // not be prepared.
+  host_.setMessageHook([this](const Message& Msg, bool& Handled) { AppMessage(Msg, Handled); });
+  ErrorText.clear();
+  host_.setCursorHidden(true);
+  ErrorText = ReadSettings();
+  services_.random.Randomize();
+  if (!ErrorText.empty()) {
+    State = ssShowError;
+    EnterState(ssShowError);
+    ShowMessageText(ErrorText);
+  } else {
+    PrepareScene();
+  }
+  started_ = true;
+  Timer1.setEnabled(true);
+}
+
+std::string TMainForm::ReadSettings() {
+  Registry& registry = services_.registry;
+  std::string dir;
+  if (!ReadShipDir(registry, dir)) return kMissingKeyText;
+  PlanetsDir = dir + "Planets\\";
+  ShipsDir = dir + "Ships\\";
+  // The planets folder may be missing: a backdrop without planets is still a backdrop.
+  if (!services_.files.DirectoryExists(ShipsDir)) return missingDirectoryText(ShipsDir);
+
+  ShipList = std::make_unique<std::vector<std::string>>();
+  if (!ReadShipList(registry, *ShipList)) return kMissingKeyText;
+  if (ShipList->empty()) return kNoShipsText;
+
+  PlanetList = std::make_unique<std::vector<std::string>>();
+  ReadPlanetList(registry, *PlanetList);  // a missing or empty planet list is allowed
+  if (!ReadAllowSame(registry, AllowSame)) AllowSame = false;
+  if (!ReadSoundsOn(registry, SoundsOn)) SoundsOn = true;
+  return {};
+}
+
+void TMainForm::PrepareScene() {
+  Ship1.Bitmap = std::make_unique<Bitmap>();
+  Ship2.Bitmap = std::make_unique<Bitmap>();
+  ExplodePic = loadPicture(services_.resources, "EXPLODEBMP");
+  // PrepareExplosionImage(0): the explosion at its own brightness is a plain copy.
+  ExplodeWork = std::make_unique<Bitmap>(*ExplodePic);
+  ImpactSave = std::make_unique<Bitmap>();
+  ShieldPic = loadPicture(services_.resources, "SHIELDBMP");
+  WarpPic = loadPicture(services_.resources, "WARPBMP");
+  Point screen = host_.screenSize();
+  Backdrop = std::make_unique<Bitmap>(screen.X, screen.Y);
+
+  std::int32_t kind = bgSpace;
+  // Only the low byte counts: out-of-range kinds are kept, not corrected.
+  BackgroundKind = ReadBackground(services_.registry, kind) ? static_cast<TBackgroundKind>(kind & 0xFF) : bgSpace;
+  // The backdrop stays black until the backdrop kinds are drawn; show it as it is.
+  CopyRect(*Backdrop, BoundsOf(*Backdrop), host_.screen(), 0, 0);
+  InvalidateScreen(BoundsOf(*Backdrop));
+
+  Ship1.Active = false;
+  Ship2.Active = false;
+}
+
+void TMainForm::InvalidateScreen(const Rect& rect) {
+  Rect visible = IntersectRect(rect, BoundsOf(host_.screen()));
+  if (!visible.empty()) host_.invalidate(visible);
+}
+
+// The hook never marks a message handled: every message is still dispatched as usual.
+void TMainForm::AppMessage(const Message& Msg, bool& /*Handled*/) {
+  switch (InputActionFor(Msg, StartCursor)) {
+    case InputAction::Close:
+      host_.close();
+      break;
+    case InputAction::TogglePause:
+      if (started_) Timer1.setEnabled(!Timer1.enabled());
+      break;
+    case InputAction::None:
+      break;
+  }
+}
+
+void TMainForm::FormClose() {
+  // A closed form does not tick, nor can a key press wake it.
+  started_ = false;
+  Timer1.setEnabled(false);
+  Ship1.Bitmap.reset();
+  Ship2.Bitmap.reset();
+  ShieldPic.reset();
+  ExplodePic.reset();
+  ExplodeWork.reset();
+  ImpactSave.reset();
+  Backdrop.reset();
+  WarpPic.reset();
+  ShipList.reset();
+  PlanetList.reset();
+  host_.setCursorHidden(false);
+}
+
+}  // namespace orvanel

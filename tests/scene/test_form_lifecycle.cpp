@@ -1,0 +1,46 @@
+// Creation and closing of the scene form.
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+namespace orvanel::test {
+namespace {
+
+TEST(SceneLifecycle, CreationLeavesTheTimerOffAndTheTaskbarWithoutAButton) {
+  Scene s;
+  s.timer.setEnabled(true);
+  TMainForm form(s.host, s.timer, {s.registry, s.files, s.text, s.random, s.resources});
+  EXPECT_FALSE(s.timer.enabled());
+  EXPECT_EQ(s.timer.interval(), 50);
+  EXPECT_TRUE(s.host.hasTaskbarButton());
+  form.FormCreate();
+  EXPECT_FALSE(s.host.hasTaskbarButton());
+}
+
+TEST(SceneLifecycle, CloseRunsWhenNothingWasCreated) {
+  Scene s;
+  s.host.setCursorHidden(true);
+  s.form.FormClose();
+  EXPECT_FALSE(s.host.cursorHidden());
+}
+
+TEST(SceneLifecycle, CloseReleasesEverythingAndShowsThePointer) {
+  Scene s;
+  s.plantUsableSettings();
+  s.form.FormShow();
+  s.form.FormClose();
+
+  TMainForm& f = s.form;
+  EXPECT_FALSE(s.host.cursorHidden());
+  EXPECT_FALSE(s.timer.enabled());
+  EXPECT_EQ(f.Ship1.Bitmap, nullptr);
+  EXPECT_EQ(f.Ship2.Bitmap, nullptr);
+  for (const auto* picture : {&f.ShieldPic, &f.ExplodePic, &f.ExplodeWork, &f.ImpactSave, &f.Backdrop, &f.WarpPic}) {
+    EXPECT_EQ(*picture, nullptr);
+  }
+  EXPECT_EQ(f.ShipList, nullptr);
+  EXPECT_EQ(f.PlanetList, nullptr);
+}
+
+}  // namespace
+}  // namespace orvanel::test

@@ -1,0 +1,86 @@
+// The stand-ins the scene tests stand on: the random generator the program uses, and
+// the parts of the headless platform whose rules a scene test relies on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+#include "platform/headless/memory_file_system.h"
+#include "platform/headless/scripted_random.h"
+#include "platform/random_generator.h"
+
+namespace orvanel::test {
+namespace {
+
+TEST(RandomGenerator, ASeedRepeatsItsSequenceAndAnotherSeedDoesNot) {
+  RandomGenerator a(42), b(42), c(43);
+  int differences = 0;
+  for (int i = 0; i < 100; ++i) {
+    std::uint32_t value = a.next();
+    EXPECT_EQ(value, b.next());
+    differences += value != c.next();
+  }
+  EXPECT_GT(differences, 90);
+}
+
+TEST(RandomGenerator, BoundedOutputStaysInRange) {
+  RandomGenerator random(7);
+  for (std::int32_t n : {1, 2, 3, 4, 1000, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(n);
+    for (int i = 0; i < 1000; ++i) {
+      std::int32_t value = random.Random(n);
+      ASSERT_GE(value, 0);
+      ASSERT_LT(value, n);
+    }
+  }
+  for (std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) EXPECT_EQ(random.Random(n), 0);
+}
+
+// Three outcomes, 30000 draws: each count lies within 5 standard deviations of 10000.
+TEST(RandomGenerator, BoundedOutputIsUniform) {
+  RandomGenerator random(2024);
+  std::array<int, 3> counts{};
+  for (int i = 0; i < 30000; ++i) ++counts[static_cast<std::size_t>(random.Random(3))];
+  for (int count : counts) EXPECT_NEAR(count, 10000, 5 * 82);
+}
+
+TEST(RandomGenerator, RandomizeLeavesTheDefaultSequence) {
+  RandomGenerator seeded, randomized;
+  randomized.Randomize();
+  int differences = 0;
+  for (int i = 0; i < 10; ++i) differences += seeded.next() != randomized.next();
+  EXPECT_GT(differences, 0);
+}
+
+TEST(ScriptedRandom, RefusesAPlantedValueOutOfRangeOrMissing) {
+  ScriptedRandom random{2, 5};
+  EXPECT_EQ(random.Random(0), 0);  // takes no planted value
+  EXPECT_EQ(random.Random(3), 2);
+  EXPECT_THROW(random.Random(5), std::logic_error);
+  EXPECT_THROW(random.Random(5), std::logic_error);
+}
+
+TEST(MemoryFileSystem, PathsCompareAsWindowsComparesThem) {
+  MemoryFileSystem files;
+  files.addDirectory("C:\\Fleet\\Ships\\");
+  files.addFile("C:\\Fleet\\Planets\\Ringed.bmp");
+  struct Case {
+    const char* path;
+    bool directory;
+    bool file;
+  };
+  const Case cases[] = {
+      {"C:\\Fleet\\Ships", true, false},   {"c:\\fleet\\SHIPS\\", true, false},
+      {"C:/Fleet/Ships/", true, false},    {"C:\\Fleet", true, false},
+      {"C:\\Fleet\\Planets", true, false}, {"C:\\Fleet\\Planets\\ringed.BMP", false, true},
+      {"C:\\Fleet\\Ship", false, false},   {"C:\\Fleet\\Ships\\Scout", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(files.DirectoryExists(c.path), c.directory);
+    EXPECT_EQ(files.FileExists(c.path), c.file);
+  }
+}
+
+}  // namespace
+}  // namespace orvanel::test
