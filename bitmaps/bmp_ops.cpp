@@ -1,0 +1,173 @@
+// BmpOps: the pixel operations, written as whole-row loops (SSE2 where the compiler
+// targets it) because they run on screen-sized pictures every timer tick.
+#include "bitmaps/bmp_ops.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "bitmaps/pixel_rows.h"
+#include "platform/errors.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace orvanel {
+namespace {
+
+using pixel_rows::kBpp;
+
+constexpr const char* kUnit = "BmpOps";
+
+std::size_t rowBytes(int pixels) { return static_cast<std::size_t>(pixels) * kBpp; }
+
+// d[i] = min(d[i] + s[i], 255).
+void addSaturated(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(a, b));
+  }
+#endif
+  for (; i < n; ++i) d[i] = static_cast<std::uint8_t>(std::min(d[i] + s[i], 255));
+}
+
+// d[i] = clamp(d[i] + amount, 0, 255), amount already within -255..255.
+void shiftSaturated(std::uint8_t* d, std::size_t n, int amount) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i magnitude = _mm_set1_epi8(static_cast<char>(std::abs(amount)));
+  if (amount > 0) {
+    for (; i + 16 <= n; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(v, magnitude));
+    }
+  } else {
+    for (; i + 16 <= n; i += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_subs_epu8(v, magnitude));
+    }
+  }
+#endif
+  for (; i < n; ++i) d[i] = static_cast<std::uint8_t>(std::clamp(d[i] + amount, 0, 255));
+}
+
+// Four 3-byte pixels held as one 12-byte group: 8 bytes in `lo`, 4 in `hi`.
+struct PixelQuad {
+  std::uint64_t lo;
+  std::uint32_t hi;
+
+  static PixelQuad load(const std::uint8_t* p) {
+    PixelQuad q;
+    std::memcpy(&q.lo, p, sizeof q.lo);
+    std::memcpy(&q.hi, p + sizeof q.lo, sizeof q.hi);
+    return q;
+  }
+  void store(std::uint8_t* p) const {
+    std::memcpy(p, &lo, sizeof lo);
+    std::memcpy(p + sizeof lo, &hi, sizeof hi);
+  }
+  // The same four pixels in the opposite order.
+  PixelQuad reversed() const {
+    const std::uint64_t p0 = lo & 0xFFFFFF;
+    const std::uint64_t p1 = (lo >> 24) & 0xFFFFFF;
+    const std::uint64_t p2 = (lo >> 48) | (static_cast<std::uint64_t>(hi & 0xFF) << 16);
+    const std::uint64_t p3 = hi >> 8;
+    return {p3 | p2 << 24 | p1 << 48, static_cast<std::uint32_t>(p1 >> 16 | p0 << 8)};
+  }
+};
+
+void swapPixels(std::uint8_t* a, std::uint8_t* b) {
+  std::swap(a[0], b[0]);
+  std::swap(a[1], b[1]);
+  std::swap(a[2], b[2]);
+}
+
+void mirrorRow(std::uint8_t* row, int width) {
+  // Four pixels at a time from both ends while the groups do not meet, then one by one.
+  int left = 0;
+  int right = width - 4;  // first pixel of the right-hand group
+  for (; left + 4 <= right; left += 4, right -= 4) {
+    const PixelQuad l = PixelQuad::load(row + left * kBpp);
+    const PixelQuad r = PixelQuad::load(row + right * kBpp);
+    r.reversed().store(row + left * kBpp);
+    l.reversed().store(row + right * kBpp);
+  }
+  for (int i = left, j = right + 3; i < j; ++i, --j) swapPixels(row + i * kBpp, row + j * kBpp);
+}
+
+// Moves `count` pixels' worth of every row sideways (toRight or not), keeping the strip.
+void scrollColumns(Bitmap& bitmap, int count, bool toRight) {
+  const std::size_t kept = rowBytes(bitmap.width() - count);
+  const std::size_t shift = rowBytes(count);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    std::uint8_t* row = bitmap.row(y);
+    if (toRight) {
+      std::memmove(row + shift, row, kept);
+    } else {
+      std::memmove(row, row + shift, kept);
+    }
+  }
+}
+
+// Moves whole rows `count` rows up or down, copying from the far end so that every row
+// is read before it is overwritten.
+void scrollRows(Bitmap& bitmap, int count, bool down) {
+  const std::size_t bytes = rowBytes(bitmap.width());
+  const int h = bitmap.height();
+  if (down) {
+    for (int r = h - 1 - count; r >= 0; --r) std::memcpy(bitmap.row(r + count), bitmap.row(r), bytes);
+  } else {
+    for (int r = count; r < h; ++r) std::memcpy(bitmap.row(r - count), bitmap.row(r), bytes);
+  }
+}
+
+}  // namespace
+
+void MirrorBitmap(Bitmap& bitmap) {
+  ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24, kUnit);
+  if (bitmap.empty()) return;
+  for (int y = 0; y < bitmap.height(); ++y) mirrorRow(bitmap.row(y), bitmap.width());
+}
+
+void ShiftBrightness(Bitmap& bitmap, std::int16_t amount) {
+  ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24, kUnit);
+  if (bitmap.empty() || amount == 0) return;
+  // Any shift beyond +-255 saturates every byte just as +-255 does.
+  const int clamped = std::clamp(static_cast<int>(amount), -255, 255);
+  for (int y = 0; y < bitmap.height(); ++y) shiftSaturated(bitmap.row(y), rowBytes(bitmap.width()), clamped);
+}
+
+void AddBitmapSaturated(const Bitmap& source, Bitmap& dest) {
+  const int width = std::min(source.width(), dest.width());
+  const int height = std::min(source.height(), dest.height());
+  if (width <= 0 || height <= 0) return;
+  for (int y = 0; y < height; ++y) addSaturated(dest.row(y), source.row(y), rowBytes(width));
+}
+
+void BlitTransparent(const Bitmap& source, Bitmap& dest, std::int32_t x, std::int32_t y) {
+  const auto area = pixel_rows::clipCopy(source, Rect{0, 0, source.width(), source.height()}, dest, x, y);
+  if (area) pixel_rows::copyArea(source, dest, *area, pixel_rows::transparentKey(source));
+}
+
+void ScrollBitmap(Bitmap& bitmap, std::uint8_t direction, std::int32_t count) {
+  ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24, kUnit);
+  if (bitmap.empty() || count <= 0) return;
+  switch (direction) {
+    case 0:
+    case 1:
+      if (count < bitmap.width()) scrollColumns(bitmap, count, direction == 0);
+      break;
+    case 2:
+    case 3:
+      if (count < bitmap.height()) scrollRows(bitmap, count, direction == 3);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace orvanel

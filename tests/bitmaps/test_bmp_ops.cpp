@@ -1,1 +1,282 @@
+// BmpOps on small pictures, checked pixel by pixel against the rules written out
+// plainly (one pixel at a time) in this file.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "bitmaps/bmp_ops.h"
+#include "platform/errors.h"
+#include "tests/support/pictures.h"
+
+namespace orvanel {
+namespace {
+
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+using test::patterned;
+using test::patternPixels;
+using test::pictureFrom;
+using test::Pixels;
+using test::pixelsOf;
+using test::WrappedPicture;
+
+// Every byte value 0..255 appears: pixel i holds bytes 3i, 3i+1, 3i+2 (mod 256), in rows
+// of 29 pixels (87 bytes: SIMD blocks and a tail).
+Pixels allByteValues() {
+  Pixels rows(3, std::vector<Color>(29));
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 29; ++x) {
+      const int i = (y * 29 + x) * 3;
+      rows[y][x] = PackColor(static_cast<std::uint8_t>(i + 2), static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i));
+    }
+  return rows;
+}
+
+// Applies `f` to each of the three bytes of every pixel.
+Pixels mapBytes(Pixels rows, const std::function<int(int)>& f) {
+  for (auto& row : rows)
+    for (Color& c : row) {
+      c = PackColor(static_cast<std::uint8_t>(f(redOf(c))), static_cast<std::uint8_t>(f(greenOf(c))),
+                    static_cast<std::uint8_t>(f(blueOf(c))));
+    }
+  return rows;
+}
+
+TEST(PackColor, PutsRedLowAndBlueHigh) {
+  EXPECT_EQ(PackColor(255, 0, 0), 0x0000FFu);
+  EXPECT_EQ(PackColor(0, 0, 255), 0xFF0000u);
+  EXPECT_EQ(PackColor(1, 2, 3), 0x030201u);
+}
+
+TEST(MirrorBitmap, FiveWideSwapsAroundTheMiddleColumn) {
+  Bitmap b = pictureFrom({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
+  MirrorBitmap(b);
+  EXPECT_EQ(pixelsOf(b), (Pixels{{5, 4, 3, 2, 1}, {10, 9, 8, 7, 6}}));
+}
+
+TEST(MirrorBitmap, ReversesEveryRowForAnyWidth) {
+  // Widths around the four-pixel groups the rows are swapped in.
+  for (int width : {1, 2, 3, 4, 7, 8, 9, 12, 16, 17, 31}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    WrappedPicture picture(patternPixels(width, 3));
+    MirrorBitmap(picture.bitmap);
+    Pixels expected = patternPixels(width, 3);
+    for (auto& row : expected) std::reverse(row.begin(), row.end());
+    EXPECT_EQ(pixelsOf(picture.bitmap), expected);
+    EXPECT_TRUE(picture.paddingIntact());
+    MirrorBitmap(picture.bitmap);
+    EXPECT_EQ(pixelsOf(picture.bitmap), patternPixels(width, 3));
+  }
+}
+
+TEST(ShiftBrightness, AddsAndClampsEveryByte) {
+  for (int amount : {0, 10, -30, 1, -1, 255, -255, 300, -300, 32767, -32768}) {
+    SCOPED_TRACE("amount " + std::to_string(amount));
+    WrappedPicture picture(allByteValues());
+    ShiftBrightness(picture.bitmap, static_cast<std::int16_t>(amount));
+    EXPECT_EQ(pixelsOf(picture.bitmap), mapBytes(allByteValues(), [&](int v) { return std::clamp(v + amount, 0, 255); }));
+    EXPECT_TRUE(picture.paddingIntact());
+  }
+}
+
+TEST(ShiftBrightness, ExamplesOfTheScene) {
+  struct Case {
+    int amount;
+    std::uint8_t before, after;
+  };
+  for (const Case& c : {Case{10, 250, 255}, Case{10, 100, 110}, Case{-30, 20, 0}, Case{-30, 200, 170},
+                        Case{-255, 255, 0}}) {
+    Bitmap b = pictureFrom({{PackColor(c.before, c.before, c.before)}});
+    ShiftBrightness(b, static_cast<std::int16_t>(c.amount));
+    EXPECT_EQ(b.pixel(0, 0), PackColor(c.after, c.after, c.after)) << c.amount << " on " << int{c.before};
+  }
+}
+
+TEST(AddBitmapSaturated, AddsOverTheCommonTopLeftArea) {
+  Bitmap source(10, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) source.setPixel(x, y, PackColor(200, 100, 254));
+  WrappedPicture dest(Pixels(5, std::vector<Color>(20, PackColor(100, 100, 0))));
+  AddBitmapSaturated(source, dest.bitmap);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 20; ++x)
+      ASSERT_EQ(dest.bitmap.pixel(x, y), x < 10 ? PackColor(255, 200, 254) : PackColor(100, 100, 0)) << x << "," << y;
+  EXPECT_TRUE(dest.paddingIntact());
+}
+
+TEST(AddBitmapSaturated, SaturatesEachByteAndLeavesSourceAlone) {
+  // Every byte value against its mirror image 255 - v + 17, so that sums on both sides
+  // of 255 occur in every lane.
+  const Pixels before = allByteValues();
+  const Bitmap source = pictureFrom(mapBytes(before, [](int v) { return (255 - v + 17) & 0xFF; }));
+  Bitmap dest = pictureFrom(before);
+  AddBitmapSaturated(source, dest);
+  EXPECT_EQ(pixelsOf(dest), mapBytes(before, [](int v) { return std::min(v + ((255 - v + 17) & 0xFF), 255); }));
+  EXPECT_EQ(pixelsOf(source), mapBytes(before, [](int v) { return (255 - v + 17) & 0xFF; }));
+
+  const Bitmap black(29, 3);
+  AddBitmapSaturated(black, dest);
+  EXPECT_EQ(pixelsOf(dest), mapBytes(before, [](int v) { return std::min(v + ((255 - v + 17) & 0xFF), 255); }));
+}
+
+// Source pixel (sx, sy) lands on (sx + x, sy + y) when that lies in the destination.
+Pixels blitExpected(const Pixels& source, Pixels dest, int x, int y) {
+  for (int sy = 0; sy < static_cast<int>(source.size()); ++sy)
+    for (int sx = 0; sx < static_cast<int>(source[0].size()); ++sx) {
+      const long long dx = static_cast<long long>(sx) + x, dy = static_cast<long long>(sy) + y;
+      if (dx >= 0 && dy >= 0 && dy < static_cast<long long>(dest.size()) && dx < static_cast<long long>(dest[0].size()))
+        dest[dy][dx] = source[sy][sx];
+    }
+  return dest;
+}
+
+TEST(BlitTransparent, ClipsOnAllFourSides) {
+  struct Case {
+    int x, y;
+  };
+  // Destination 9 x 7, source 6 x 4.
+  for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{-5, 0}, Case{-3, -2}, Case{5, 5}, Case{8, 6}, Case{9, 0},
+                        Case{0, 7}, Case{-6, 0}, Case{0, -4}, Case{-100000, 3}, Case{2147483647, 0}}) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    const Bitmap source = patterned(6, 4, 0x11);
+    WrappedPicture dest(patternPixels(9, 7, 0x22));
+    BlitTransparent(source, dest.bitmap, c.x, c.y);
+    EXPECT_EQ(pixelsOf(dest.bitmap), blitExpected(patternPixels(6, 4, 0x11), patternPixels(9, 7, 0x22), c.x, c.y));
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+TEST(BlitTransparent, NegativeXStartsAtThatSourceColumn) {
+  const Bitmap source = patterned(8, 1);
+  Bitmap dest(4, 1);
+  BlitTransparent(source, dest, -5, 0);
+  EXPECT_EQ(pixelsOf(dest), (Pixels{{test::patternColor(5, 0), test::patternColor(6, 0), test::patternColor(7, 0), kBlack}}));
+}
+
+TEST(BlitTransparent, LeavesOutExactlyTheKeyColour) {
+  const Color nearRed = PackColor(255, 0, 1);
+  const Pixels pixels{{kRed, kBlue, kRed, nearRed, kRed}, {kWhite, kRed, kRed, kBlack, kRed}};
+  const Pixels under(2, std::vector<Color>(5, 0x123456));
+  for (Color key : {kRed, Color{0xFF0000FF}}) {  // the high byte is not part of the key
+    Bitmap source = pictureFrom(pixels);
+    source.Transparent = true;
+    source.TransparentColor = key;
+    WrappedPicture dest(under);
+    BlitTransparent(source, dest.bitmap, 0, 0);
+    EXPECT_EQ(pixelsOf(dest.bitmap), (Pixels{{0x123456, kBlue, 0x123456, nearRed, 0x123456},
+                                             {kWhite, 0x123456, 0x123456, kBlack, 0x123456}}));
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+TEST(BlitTransparent, CopiesTheKeyColourWhenNotTransparent) {
+  Bitmap source = pictureFrom({{kRed, kBlue}});
+  source.TransparentColor = kRed;
+  Bitmap dest(2, 1);
+  BlitTransparent(source, dest, 0, 0);
+  EXPECT_EQ(pixelsOf(dest), (Pixels{{kRed, kBlue}}));
+}
+
+// What ScrollBitmap should leave, pixel by pixel: each pixel takes the old one `count`
+// away against the move, the uncovered strip keeps its own.
+Pixels scrollExpected(const Pixels& old, int direction, int count) {
+  const int h = static_cast<int>(old.size()), w = static_cast<int>(old[0].size());
+  Pixels result = old;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int fromX = x, fromY = y;
+      if (direction == 0) fromX = x - count;
+      if (direction == 1) fromX = x + count;
+      if (direction == 2) fromY = y + count;
+      if (direction == 3) fromY = y - count;
+      if (fromX >= 0 && fromX < w && fromY >= 0 && fromY < h) result[y][x] = old[fromY][fromX];
+    }
+  return result;
+}
+
+TEST(ScrollBitmap, MovesContentsAndKeepsTheStrip) {
+  struct Case {
+    int direction, count;
+  };
+  for (const Case& c : {Case{0, 30}, Case{1, 30}, Case{2, 30}, Case{3, 30}, Case{0, 1}, Case{1, 99}, Case{2, 1},
+                        Case{3, 79}}) {
+    SCOPED_TRACE(std::to_string(c.direction) + " by " + std::to_string(c.count));
+    WrappedPicture picture(patternPixels(100, 80));
+    ScrollBitmap(picture.bitmap, static_cast<std::uint8_t>(c.direction), c.count);
+    EXPECT_EQ(pixelsOf(picture.bitmap), scrollExpected(patternPixels(100, 80), c.direction, c.count));
+    EXPECT_TRUE(picture.paddingIntact());
+  }
+}
+
+TEST(ScrollBitmap, RightByThirtyOnAHundredColumns) {
+  Bitmap b = patterned(100, 2);
+  ScrollBitmap(b, 0, 30);
+  for (int x = 0; x < 100; ++x) EXPECT_EQ(b.pixel(x, 1), test::patternColor(x < 30 ? x : x - 30, 1)) << x;
+}
+
+TEST(ScrollBitmap, UpByThirtyOnAHundredRows) {
+  Bitmap b = patterned(2, 100);
+  ScrollBitmap(b, 2, 30);
+  for (int y = 0; y < 100; ++y) EXPECT_EQ(b.pixel(1, y), test::patternColor(1, y < 70 ? y + 30 : y)) << y;
+}
+
+TEST(ScrollBitmap, ChangesNothingForOtherDirectionsAndCounts) {
+  struct Case {
+    int direction, count;
+  };
+  // 100 wide, 80 high.
+  for (const Case& c : {Case{5, 30}, Case{255, 1}, Case{0, 0}, Case{0, 100}, Case{1, 100}, Case{1, 2147483647},
+                        Case{2, 80}, Case{3, 80}, Case{3, 1000}, Case{0, -1}, Case{2, -30}, Case{3, -2147483647 - 1}}) {
+    SCOPED_TRACE(std::to_string(c.direction) + " by " + std::to_string(c.count));
+    Bitmap b = patterned(100, 80);
+    ScrollBitmap(b, static_cast<std::uint8_t>(c.direction), c.count);
+    EXPECT_EQ(pixelsOf(b), patternPixels(100, 80));
+  }
+}
+
+TEST(BmpOps, RefuseAPictureThatIsNot24BitAndChangeNothing) {
+  const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> checked{
+      {"MirrorBitmap", [](Bitmap& b) { MirrorBitmap(b); }},
+      {"ShiftBrightness", [](Bitmap& b) { ShiftBrightness(b, -100); }},
+      {"ScrollBitmap", [](Bitmap& b) { ScrollBitmap(b, 0, 1); }},
+  };
+  for (const auto& [name, operation] : checked) {
+    SCOPED_TRACE(name);
+    Bitmap b = patterned(4, 3);
+    b.pixelFormat = PixelFormat::Other;
+    try {
+      operation(b);
+      ADD_FAILURE() << "no assertion failure";
+    } catch (const AssertionFailure& failure) {
+      EXPECT_EQ(failure.unit(), "BmpOps");
+      EXPECT_GT(failure.line(), 0);
+      EXPECT_EQ(std::string(failure.what()).rfind("Assertion failure", 0), 0u) << failure.what();
+    }
+    EXPECT_EQ(pixelsOf(b), patternPixels(4, 3));
+  }
+}
+
+TEST(BmpOps, LeaveEmptyPicturesAlone) {
+  for (const auto& [w, h] : {std::pair{0, 0}, std::pair{0, 5}, std::pair{5, 0}}) {
+    Bitmap empty(w, h);
+    MirrorBitmap(empty);
+    ShiftBrightness(empty, 100);
+    ScrollBitmap(empty, 0, 1);
+    ScrollBitmap(empty, 2, 1);
+    Bitmap picture = patterned(3, 3);
+    AddBitmapSaturated(empty, picture);
+    BlitTransparent(empty, picture, 0, 0);
+    AddBitmapSaturated(picture, empty);
+    BlitTransparent(picture, empty, 0, 0);
+    EXPECT_EQ(pixelsOf(picture), patternPixels(3, 3));
+    EXPECT_EQ(empty.width(), w);
+    EXPECT_EQ(empty.height(), h);
+  }
+}
+
+}  // namespace
+}  // namespace orvanel

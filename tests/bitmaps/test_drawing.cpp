@@ -1,1 +1,216 @@
+// The portable drawing: filled rectangles and ellipses, stretched and plain copies, each
+// checked pixel by pixel, and clipped drawing checked against the same drawing on a
+// picture large enough to hold all of it.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "bitmaps/drawing.h"
+#include "tests/support/pictures.h"
+
+namespace orvanel {
+namespace {
+
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+using test::patterned;
+using test::patternPixels;
+using test::pictureFrom;
+using test::Pixels;
+using test::pixelsOf;
+using test::WrappedPicture;
+
+std::string describe(const Rect& r) {
+  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom) + ")";
+}
+
+// '#' is `ink`, anything else `paper`.
+Pixels fromArt(const std::vector<std::string>& art, Color ink = kWhite, Color paper = kBlack) {
+  Pixels rows;
+  for (const std::string& line : art) {
+    rows.emplace_back();
+    for (char c : line) rows.back().push_back(c == '#' ? ink : paper);
+  }
+  return rows;
+}
+
+// The part of `big` seen through a window of `width` x `height` at (left, top).
+Pixels window(const Pixels& big, int left, int top, int width, int height) {
+  Pixels part;
+  for (int y = top; y < top + height; ++y) part.emplace_back(big[y].begin() + left, big[y].begin() + left + width);
+  return part;
+}
+
+Rect moved(const Rect& r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
+
+TEST(FillRect, FillsTheRectangleClippedToThePicture) {
+  const Rect cases[] = {{1, 1, 4, 3},  {-2, -3, 2, 2}, {5, 4, 99, 99}, {0, 0, 7, 5},    {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                        {3, 3, 3, 4},  {4, 1, 2, 3},   {7, 0, 9, 5},   {-5, -5, 0, 0}};
+  for (const Rect& r : cases) {
+    SCOPED_TRACE(describe(r));
+    WrappedPicture picture(patternPixels(7, 5));
+    FillRect(picture.bitmap, r, kRed);
+    Pixels expected = patternPixels(7, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 7; ++x)
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) expected[y][x] = kRed;
+    EXPECT_EQ(pixelsOf(picture.bitmap), expected);
+    EXPECT_TRUE(picture.paddingIntact());
+  }
+}
+
+TEST(FillEllipse, FillsThePixelsWhoseCentresLieInTheInscribedEllipse) {
+  struct Case {
+    int width, height;
+    std::vector<std::string> art;
+  };
+  const Case cases[] = {
+      {1, 1, {"#"}},
+      {2, 2, {"##", "##"}},  // a spark of width 3
+      {3, 3, {"###", "###", "###"}},
+      {4, 4, {".##.", "####", "####", ".##."}},
+      {5, 5, {".###.", "#####", "#####", "#####", ".###."}},
+      {8, 8, {"..####..", ".######.", "########", "########", "########", "########", ".######.", "..####.."}},
+      {6, 3, {".####.", "######", ".####."}},
+      {1, 4, {"#", "#", "#", "#"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    // Drawn at (2, 1) in a picture with a one-pixel border more on each side.
+    WrappedPicture picture(fromArt(std::vector<std::string>(static_cast<std::size_t>(c.height + 3), std::string(static_cast<std::size_t>(c.width + 3), '.'))));
+    FillEllipse(picture.bitmap, {2, 1, 2 + c.width, 1 + c.height}, kWhite);
+    std::vector<std::string> art(static_cast<std::size_t>(c.height + 3), std::string(static_cast<std::size_t>(c.width + 3), '.'));
+    for (int y = 0; y < c.height; ++y) art[static_cast<std::size_t>(y + 1)].replace(2, static_cast<std::size_t>(c.width), c.art[static_cast<std::size_t>(y)]);
+    EXPECT_EQ(pixelsOf(picture.bitmap), fromArt(art));
+    EXPECT_TRUE(picture.paddingIntact());
+  }
+}
+
+TEST(FillEllipse, ClippedEllipseIsTheVisiblePartOfTheWholeOne) {
+  const Rect boxes[] = {{-3, -2, 5, 6}, {4, 3, 13, 11}, {-20, 2, 30, 4}, {1, -40, 7, 40}, {8, 6, 20, 9}};
+  const int margin = 50;
+  for (const Rect& box : boxes) {
+    SCOPED_TRACE(describe(box));
+    Bitmap whole(10 + 2 * margin, 8 + 2 * margin);
+    FillEllipse(whole, moved(box, margin, margin), kWhite);
+    WrappedPicture clipped(Pixels(8, std::vector<Color>(10, kBlack)));
+    FillEllipse(clipped.bitmap, box, kWhite);
+    EXPECT_EQ(pixelsOf(clipped.bitmap), window(pixelsOf(whole), margin, margin, 10, 8));
+    EXPECT_TRUE(clipped.paddingIntact());
+  }
+}
+
+TEST(FillEllipse, HugeAndEmptyBoxes) {
+  Bitmap b(6, 4);
+  FillEllipse(b, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kWhite);  // centred near the origin
+  EXPECT_EQ(pixelsOf(b), Pixels(4, std::vector<Color>(6, kWhite)));
+  for (const Rect& r : {Rect{3, 1, 3, 3}, Rect{4, 3, 2, 1}, Rect{-9, 0, -1, 4}}) {
+    Bitmap untouched(6, 4);
+    FillEllipse(untouched, r, kWhite);
+    EXPECT_EQ(pixelsOf(untouched), Pixels(4, std::vector<Color>(6, kBlack))) << describe(r);
+  }
+}
+
+TEST(StretchDraw, SamplesTheSourcePixelUnderEachDestinationCentre) {
+  struct Case {
+    Pixels source;
+    Rect to;  // in a 4 x 3 destination of 0x111111
+    Pixels expected;
+  };
+  const Color o = 0x111111;
+  const Case cases[] = {
+      {{{1, 2}, {3, 4}}, {0, 0, 4, 2}, {{1, 1, 2, 2}, {3, 3, 4, 4}, {o, o, o, o}}},          // enlarged
+      {{{1, 2, 3, 4}, {5, 6, 7, 8}}, {1, 1, 3, 2}, {{o, o, o, o}, {o, 6, 8, o}, {o, o, o, o}}},  // shrunk
+      {{{1, 2, 3}}, {0, 0, 2, 1}, {{1, 3, o, o}, {o, o, o, o}, {o, o, o, o}}},
+      {{{9}}, {1, 0, 4, 3}, {{o, 9, 9, 9}, {o, 9, 9, 9}, {o, 9, 9, 9}}},
+      {{{1, 2}, {3, 4}}, {2, 1, 4, 3}, {{o, o, o, o}, {o, o, 1, 2}, {o, o, 3, 4}}},          // one to one
+      {{{1, 2}, {3, 4}}, {-2, -1, 2, 3}, {{2, 2, o, o}, {4, 4, o, o}, {4, 4, o, o}}},        // clipped
+      {{{1, 2}, {3, 4}}, {2, 2, 2, 3}, {{o, o, o, o}, {o, o, o, o}, {o, o, o, o}}},          // empty
+      {{{1, 2}, {3, 4}}, {3, 2, 1, 0}, {{o, o, o, o}, {o, o, o, o}, {o, o, o, o}}},          // inverted
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.to));
+    WrappedPicture dest(Pixels(3, std::vector<Color>(4, o)));
+    StretchDraw(pictureFrom(c.source), dest.bitmap, c.to);
+    EXPECT_EQ(pixelsOf(dest.bitmap), c.expected);
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+TEST(StretchDraw, ClippedDrawingIsTheVisiblePartOfTheWholeOne) {
+  const Bitmap source = patterned(7, 5);
+  const Rect targets[] = {{-3, -2, 20, 9}, {2, 1, 5, 30}, {-40, -40, 12, 8}, {3, 3, 1000, 4}};
+  const int margin = 60;
+  for (const Rect& to : targets) {
+    SCOPED_TRACE(describe(to));
+    Bitmap whole(10 + 2 * margin, 8 + 2 * margin);
+    StretchDraw(source, whole, moved(to, margin, margin));
+    Bitmap clipped(10, 8);
+    StretchDraw(source, clipped, to);
+    EXPECT_EQ(pixelsOf(clipped), window(pixelsOf(whole), margin, margin, 10, 8));
+  }
+}
+
+TEST(StretchDrawTransparent, LeavesOutTheTransparentColour) {
+  Bitmap source = pictureFrom({{kRed, kBlue}, {kWhite, kRed}});
+  source.TransparentColor = 0xAB0000FF;  // red; the high byte does not count
+  const Color o = 0x111111;
+  for (const Rect& to : {Rect{0, 0, 4, 4}, Rect{1, 1, 3, 3}}) {  // enlarged, and one to one
+    SCOPED_TRACE(describe(to));
+    source.Transparent = true;
+    Bitmap keyed = pictureFrom(Pixels(4, std::vector<Color>(4, o)));
+    StretchDrawTransparent(source, keyed, to);
+    source.Transparent = false;
+    Bitmap opaque = pictureFrom(Pixels(4, std::vector<Color>(4, o)));
+    StretchDrawTransparent(source, opaque, to);
+    Bitmap plain = pictureFrom(Pixels(4, std::vector<Color>(4, o)));
+    StretchDraw(source, plain, to);
+    EXPECT_EQ(pixelsOf(opaque), pixelsOf(plain));
+    Pixels expected = pixelsOf(plain);
+    for (auto& row : expected)
+      for (Color& c : row)
+        if (c == kRed) c = o;
+    EXPECT_EQ(pixelsOf(keyed), expected);
+  }
+}
+
+TEST(StretchDraw, EmptySourceDrawsNothing) {
+  Bitmap dest = patterned(3, 3);
+  StretchDraw(Bitmap(0, 4), dest, {0, 0, 3, 3});
+  StretchDrawTransparent(Bitmap(4, 0), dest, {0, 0, 3, 3});
+  EXPECT_EQ(pixelsOf(dest), patternPixels(3, 3));
+}
+
+TEST(CopyRect, CopiesWhatLiesInBothPictures) {
+  struct Case {
+    Rect from;
+    int x, y;
+  };
+  // Source 6 x 4, destination 5 x 5.
+  const Case cases[] = {{{0, 0, 6, 4}, 0, 0},    {{1, 1, 3, 3}, 2, 2},  {{-2, -1, 3, 2}, 0, 0}, {{4, 2, 9, 9}, 1, 1},
+                        {{0, 0, 6, 4}, -3, -2},  {{0, 0, 6, 4}, 5, 0},  {{2, 2, 1, 3}, 0, 0},   {{0, 0, 6, 4}, INT_MIN, INT_MAX},
+                        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.from) + " to " + std::to_string(c.x) + "," + std::to_string(c.y));
+    const Pixels source = patternPixels(6, 4, 0x11);
+    WrappedPicture dest(patternPixels(5, 5, 0x22));
+    CopyRect(pictureFrom(source), c.from, dest.bitmap, c.x, c.y);
+    Pixels expected = patternPixels(5, 5, 0x22);
+    for (int sy = 0; sy < 4; ++sy)
+      for (int sx = 0; sx < 6; ++sx) {
+        if (sx < c.from.Left || sx >= c.from.Right || sy < c.from.Top || sy >= c.from.Bottom) continue;
+        const long long dx = static_cast<long long>(c.x) + sx - c.from.Left;
+        const long long dy = static_cast<long long>(c.y) + sy - c.from.Top;
+        if (dx >= 0 && dx < 5 && dy >= 0 && dy < 5) expected[dy][dx] = source[sy][sx];
+      }
+    EXPECT_EQ(pixelsOf(dest.bitmap), expected);
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+}  // namespace
+}  // namespace orvanel

@@ -1,0 +1,131 @@
+// Internal helpers of the bitmaps library, shared by the BmpOps and drawing code: the
+// clipping of a rectangular copy to both pictures and the key-aware copy of one row.
+// Everything here works on raw rows of 3-byte pixels and is meant for hot loops.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "bitmaps/bitmap.h"
+
+namespace orvanel::pixel_rows {
+
+// Pixels are compared as little-endian words below.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr int kBpp = Bitmap::kBytesPerPixel;
+
+// Exact products of picture coordinates (up to 2^128) for the scaling and ellipse maths.
+__extension__ using Wide = __int128;
+__extension__ using UWide = unsigned __int128;
+
+// A copy of width x height pixels from (srcX, srcY) of one picture to (dstX, dstY) of
+// another, all of it inside both pictures.
+struct CopyArea {
+  int srcX, srcY, dstX, dstY, width, height;
+};
+
+// Clips the copy of `from` (a rectangle of the source) to (x, y) of the destination,
+// on all sides of both pictures. Works in 64 bits so that far-off rectangles cannot
+// overflow; returns nothing when no pixel remains.
+inline std::optional<CopyArea> clipCopy(const Bitmap& source, const Rect& from, const Bitmap& dest,
+                                        std::int64_t x, std::int64_t y) {
+  std::int64_t srcLeft = from.Left, srcTop = from.Top;
+  std::int64_t srcRight = from.Right, srcBottom = from.Bottom;
+  // Trim the source rectangle to the source picture, moving the target along.
+  if (srcLeft < 0) { x -= srcLeft; srcLeft = 0; }
+  if (srcTop < 0) { y -= srcTop; srcTop = 0; }
+  srcRight = std::min<std::int64_t>(srcRight, source.width());
+  srcBottom = std::min<std::int64_t>(srcBottom, source.height());
+  // Then trim it to the destination picture.
+  if (x < 0) { srcLeft -= x; x = 0; }
+  if (y < 0) { srcTop -= y; y = 0; }
+  const std::int64_t width = std::min(srcRight - srcLeft, dest.width() - x);
+  const std::int64_t height = std::min(srcBottom - srcTop, dest.height() - y);
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return CopyArea{static_cast<int>(srcLeft), static_cast<int>(srcTop), static_cast<int>(x),
+                  static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The bytes of a colour 0x00BBGGRR as a pixel lies in memory (blue first), read as a
+// little-endian number: what pixelBytes() returns for a pixel of that colour.
+constexpr std::uint32_t memoryOrder(Color c) {
+  return static_cast<std::uint32_t>(blueOf(c)) | static_cast<std::uint32_t>(greenOf(c)) << 8 |
+         static_cast<std::uint32_t>(redOf(c)) << 16;
+}
+
+inline std::uint32_t pixelBytes(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16;
+}
+
+// Copies `count` pixels from `src` to `dst`, leaving out those whose bytes equal `key`
+// (memoryOrder of the key colour). Opaque runs go out in one memmove each. Every pixel
+// but the last is read with one 4-byte load; the last one is read byte by byte so that
+// nothing past the row's last pixel (its padding) is touched.
+inline void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
+  const auto isKey = [&](int i) {
+    if (i + 1 < count) {
+      std::uint32_t v;
+      std::memcpy(&v, src + i * kBpp, sizeof v);
+      return (v & 0xFFFFFFu) == key;
+    }
+    return pixelBytes(src + i * kBpp) == key;
+  };
+  int i = 0;
+  while (i < count) {
+    while (i < count && isKey(i)) ++i;
+    const int runStart = i;
+    while (i < count && !isKey(i)) ++i;
+    if (i > runStart) {
+      std::memmove(dst + runStart * kBpp, src + runStart * kBpp, static_cast<std::size_t>(i - runStart) * kBpp);
+    }
+  }
+}
+
+// `rect` cut to the picture; nothing when no pixel of it lies inside.
+inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture) {
+  const Rect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, picture.width()),
+                     std::min(rect.Bottom, picture.height())};
+  if (clipped.empty()) return std::nullopt;
+  return clipped;
+}
+
+// Copies the area row by row; with a key, pixels of that colour (memoryOrder) are left out.
+inline void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key) {
+  const auto rowBytes = static_cast<std::size_t>(area.width) * kBpp;
+  for (int r = 0; r < area.height; ++r) {
+    const std::uint8_t* src = source.row(area.srcY + r) + static_cast<std::ptrdiff_t>(area.srcX) * kBpp;
+    std::uint8_t* dst = dest.row(area.dstY + r) + static_cast<std::ptrdiff_t>(area.dstX) * kBpp;
+    if (key) {
+      copyRowLeavingOut(src, dst, area.width, *key);
+    } else {
+      std::memmove(dst, src, rowBytes);
+    }
+  }
+}
+
+// The key of a picture drawn with its transparent colour left out, or none when it is
+// drawn opaque.
+inline std::optional<std::uint32_t> transparentKey(const Bitmap& picture) {
+  if (!picture.Transparent) return std::nullopt;
+  return memoryOrder(picture.TransparentColor & 0xFFFFFFu);
+}
+
+// Fills `count` pixels from `p` with colour `c`: one pixel written, then doubled by copies.
+inline void fillRow(std::uint8_t* p, int count, Color c) {
+  if (count <= 0) return;
+  p[0] = blueOf(c);
+  p[1] = greenOf(c);
+  p[2] = redOf(c);
+  for (int done = 1; done < count;) {
+    const int n = std::min(done, count - done);
+    std::memcpy(p + static_cast<std::ptrdiff_t>(done) * kBpp, p, static_cast<std::size_t>(n) * kBpp);
+    done += n;
+  }
+}
+
+}  // namespace orvanel::pixel_rows
