@@ -1,0 +1,185 @@
+#include "ships/ini_file.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool isQuote(char c) { return c == '"' || c == '\''; }
+
+bool isQuoted(std::string_view text) {
+  return text.size() >= 2 && isQuote(text.front()) && text.front() == text.back();
+}
+
+// What one line means. `name` and `value` view the line's own text.
+struct ParsedLine {
+  enum class Kind { Section, Key, Other } kind = Kind::Other;
+  std::string_view name;
+  std::string_view value;
+};
+
+ParsedLine parseLine(std::string_view line) {
+  line = trim(line);
+  if (line.starts_with('[')) {
+    const auto close = line.find(']');
+    if (close == std::string_view::npos) return {};
+    return {ParsedLine::Kind::Section, trim(line.substr(1, close - 1)), {}};
+  }
+  if (line.starts_with(';')) return {};
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  const auto name = trim(line.substr(0, equals));
+  if (name.empty()) return {};
+  auto value = trim(line.substr(equals + 1));
+  if (isQuoted(value)) value = value.substr(1, value.size() - 2);
+  return {ParsedLine::Kind::Key, name, value};
+}
+
+bool isSectionHeader(const std::string& line) { return parseLine(line).kind == ParsedLine::Kind::Section; }
+
+// A value that would lose its surrounding blanks or quotes on reading goes in quotes.
+std::string encodeValue(std::string_view value) {
+  const bool needsQuotes = !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || isQuoted(value));
+  return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
+// A line we write must read back as what we meant, or it would corrupt the file.
+void requireReadsBack(const std::string& line, ParsedLine::Kind kind, std::string_view name, std::string_view value) {
+  const ParsedLine parsed = parseLine(line);
+  const bool oneLine = line.find_first_of("\r\n") == std::string::npos;
+  if (!oneLine || parsed.kind != kind || parsed.name != name || parsed.value != value) {
+    throw std::invalid_argument("Cannot write the INI line: " + line);
+  }
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) {
+    byteOrderMark_ = kByteOrderMark;
+    text.remove_prefix(kByteOrderMark.size());
+  }
+  while (!text.empty()) {
+    const auto stop = std::min(text.find_first_of("\r\n"), text.size());
+    Line line{std::string(text.substr(0, stop)), {}};
+    std::size_t endLength = 0;
+    if (stop < text.size()) endLength = text.substr(stop).starts_with("\r\n") ? 2 : 1;
+    line.end = text.substr(stop, endLength);
+    lines_.push_back(std::move(line));
+    text.remove_prefix(stop + endLength);
+  }
+}
+
+std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const ParsedLine parsed = parseLine(lines_[i].text);
+    if (parsed.kind != ParsedLine::Kind::Section || !sameName(parsed.name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines_.size() && !isSectionHeader(lines_[end].text)) ++end;
+    return Range{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> IniFile::findKey(const Range& range, std::string_view key) const {
+  for (std::size_t i = range.header + 1; i < range.end; ++i) {
+    const ParsedLine parsed = parseLine(lines_[i].text);
+    if (parsed.kind == ParsedLine::Kind::Key && sameName(parsed.name, key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+  const auto range = findSection(section);
+  if (!range) return std::nullopt;
+  const auto line = findKey(*range, key);
+  if (!line) return std::nullopt;
+  return std::string(parseLine(lines_[*line].text).value);
+}
+
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+  std::vector<std::string> names;
+  const auto range = findSection(section);
+  if (!range) return names;
+  for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    const ParsedLine parsed = parseLine(lines_[i].text);
+    if (parsed.kind == ParsedLine::Kind::Key) names.emplace_back(parsed.name);
+  }
+  return names;
+}
+
+void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
+  const auto range = findSection(section);
+  const auto existing = range ? findKey(*range, key) : std::nullopt;
+  // An existing key keeps the spelling the file gave it.
+  const std::string name = existing ? std::string(parseLine(lines_[*existing].text).name) : std::string(key);
+  std::string line = name + "=" + encodeValue(value);
+  requireReadsBack(line, ParsedLine::Kind::Key, name, value);
+
+  if (existing) {
+    lines_[*existing].text = std::move(line);
+    return;
+  }
+  if (!range) {
+    const std::string header = "[" + std::string(section) + "]";
+    requireReadsBack(header, ParsedLine::Kind::Section, section, {});
+    appendLine(header);
+    appendLine(std::move(line));
+    return;
+  }
+  std::size_t after = range->header;
+  for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    if (parseLine(lines_[i].text).kind == ParsedLine::Kind::Key) after = i;
+  }
+  if (lines_[after].end.empty()) lines_[after].end = newLineEnd();
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1), Line{std::move(line), newLineEnd()});
+}
+
+void IniFile::eraseSection(std::string_view section) {
+  std::vector<Line> kept;
+  bool erasing = false;
+  for (Line& line : lines_) {
+    const ParsedLine parsed = parseLine(line.text);
+    if (parsed.kind == ParsedLine::Kind::Section) erasing = sameName(parsed.name, section);
+    if (!erasing) kept.push_back(std::move(line));
+  }
+  lines_ = std::move(kept);
+}
+
+std::string IniFile::newLineEnd() const {
+  for (const Line& line : lines_) {
+    if (!line.end.empty()) return line.end;
+  }
+  return "\r\n";
+}
+
+void IniFile::appendLine(std::string text) {
+  const std::string end = newLineEnd();
+  if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = end;
+  lines_.push_back(Line{std::move(text), end});
+}
+
+std::string IniFile::text() const {
+  std::string text = byteOrderMark_;
+  for (const Line& line : lines_) text += line.text + line.end;
+  return text;
+}
+
+}  // namespace orvanel

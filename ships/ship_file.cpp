@@ -1,0 +1,144 @@
+#include "ships/ship_file.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "bitmaps/bmp_codec.h"
+#include "platform/errors.h"
+#include "platform/replace_file.h"
+#include "ships/integer_value.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr std::string_view kShip = "Ship";
+constexpr std::string_view kPhaser = "Phaser";
+constexpr std::int32_t kPureGreen = 0x00FF00;
+
+// The file's bytes; nothing when it does not exist. Throws std::runtime_error when it
+// exists but cannot be read whole within the size limit.
+std::optional<std::string> readShipFileBytes(const std::string& fileName) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+  if (!file) {
+    if (errno == ENOENT) return std::nullopt;
+    throw std::runtime_error("Unable to read " + fileName);
+  }
+  std::string bytes;
+  char buffer[16384];
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
+    if (bytes.size() + count > kMaxShipFileBytes) throw std::runtime_error(fileName + " is too large");
+    bytes.append(buffer, count);
+  }
+  if (std::ferror(file.get())) throw std::runtime_error("Unable to read " + fileName);
+  return bytes;
+}
+
+IniFile loadShipFile(const std::string& fileName) {
+  const auto bytes = readShipFileBytes(fileName);
+  return bytes ? IniFile(*bytes) : IniFile();
+}
+
+std::int32_t readInteger(const IniFile& ini, std::string_view section, std::string_view key, std::int32_t fallback) {
+  const auto text = ini.value(section, key);
+  return text ? ParseIntegerValue(*text).value_or(fallback) : fallback;
+}
+
+bool readBoolean(const IniFile& ini, std::string_view key, bool fallback) {
+  return readInteger(ini, kShip, key, fallback ? 1 : 0) != 0;
+}
+
+Color topLeftColour(const std::string& fileName, const std::string& bmpName) {
+  const std::string path = ShipPicturePath(fileName, bmpName);
+  if (path.empty()) return 0;
+  try {
+    const Bitmap picture = ReadBmpFile(path);
+    return picture.empty() ? 0 : picture.pixel(0, 0);
+  } catch (const std::exception&) {
+    return 0;  // a missing or broken picture only loses its colour
+  }
+}
+
+void writeInteger(IniFile& ini, std::string_view section, std::string_view key, std::int32_t value) {
+  ini.setValue(section, key, std::to_string(value));
+}
+
+void writeColour(IniFile& ini, std::string_view section, std::string_view key, Color colour) {
+  writeInteger(ini, section, key, static_cast<std::int32_t>(colour));
+}
+
+}  // namespace
+
+std::string ShipPicturePath(const std::string& FileName, const std::string& BmpName) {
+  const bool plainName = !BmpName.empty() && BmpName != "." && BmpName != ".." &&
+                         BmpName.find_first_of("\\/:") == std::string::npos;
+  if (!plainName) return {};
+  const auto separator = FileName.find_last_of("\\/");
+  const std::string folder = separator == std::string::npos ? std::string() : FileName.substr(0, separator + 1);
+  return folder + BmpName;
+}
+
+void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def) {
+  Def.BmpName = ini.value(kShip, "BmpName").value_or("").substr(0, TShipDef::kMaxBmpName);
+  Def.FacesRight = readBoolean(ini, "FacesRight", false);
+  Def.HitAtX = readInteger(ini, kShip, "HitAtX", 0);
+  Def.HitAtY = readInteger(ini, kShip, "HitAtY", 0);
+  Def.ShieldHits = readInteger(ini, kShip, "ShieldHits", 3);
+  Def.Transparent = readBoolean(ini, "Transparent", true);
+  Def.TransparentColor = ini.value(kShip, "TransparentColor")
+                             ? static_cast<Color>(readInteger(ini, kShip, "TransparentColor", kPureGreen))
+                             : topLeftColour(FileName, Def.BmpName);
+  Def.Phaser = !ini.keys(kPhaser).empty();
+  if (!Def.Phaser) return;
+  Def.PhaserX = readInteger(ini, kPhaser, "AtX", 0);
+  Def.PhaserY = readInteger(ini, kPhaser, "AtY", 0);
+  Def.PhaserColour = static_cast<Color>(readInteger(ini, kPhaser, "Colour", kPureGreen));
+  Def.PhaserWidth = readInteger(ini, kPhaser, "Width", 1);
+}
+
+void WriteShipDef(IniFile& ini, const TShipDef& Def) {
+  ini.setValue(kShip, "BMPName", std::string_view(Def.BmpName).substr(0, TShipDef::kMaxBmpName));
+  writeInteger(ini, kShip, "FacesRight", Def.FacesRight ? 1 : 0);
+  writeInteger(ini, kShip, "HitAtX", Def.HitAtX);
+  writeInteger(ini, kShip, "HitAtY", Def.HitAtY);
+  writeInteger(ini, kShip, "ShieldHits", Def.ShieldHits);
+  writeInteger(ini, kShip, "Transparent", Def.Transparent ? 1 : 0);
+  writeColour(ini, kShip, "TransparentColor", Def.TransparentColor);
+  if (Def.Phaser) {
+    writeInteger(ini, kPhaser, "AtX", Def.PhaserX);
+    writeInteger(ini, kPhaser, "AtY", Def.PhaserY);
+    writeColour(ini, kPhaser, "Colour", Def.PhaserColour);
+    writeInteger(ini, kPhaser, "Width", Def.PhaserWidth);
+  } else if (!ini.keys(kPhaser).empty()) {
+    ini.eraseSection(kPhaser);
+  }
+}
+
+bool ReadShipFile(const std::string& FileName, TShipDef& Def) {
+  try {
+    const IniFile ini = loadShipFile(FileName);
+    ReadShipDef(ini, FileName, Def);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void WriteShipFile(const std::string& FileName, const TShipDef& Def) {
+  std::string text;
+  try {
+    IniFile ini = loadShipFile(FileName);
+    WriteShipDef(ini, Def);
+    text = ini.text();
+  } catch (const std::exception&) {
+    throw FileWriteError("Unable to write to " + FileName);
+  }
+  writeFileAtomically(FileName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace orvanel

@@ -1,0 +1,46 @@
+// Ship files: the one reader and the one writer of TShipDef.
+//
+// A ship file is an INI file with the sections "Ship" and "Phaser" (see IniFile for
+// the text rules). Files are outside input (users exchange ship packs), so neither
+// operation loads a file larger than kMaxShipFileBytes (1 MiB; a real one is a dozen
+// lines): ReadShipFile reports such a file as unreadable, WriteShipFile refuses to
+// rewrite it.
+//
+// ReadShipFile is true when the reading ran to its end, also for a missing file or
+// missing keys (their defaults apply); it is false when the file exists but cannot be
+// read or is too large, and then Def is left as it was. Phaser is set only when the
+// section "Phaser" holds a key; otherwise the phaser fields are left as they were.
+// Without a "TransparentColor" key the colour is the top-left pixel of the picture,
+// or black when the picture cannot be loaded.
+//
+// WriteShipFile keeps every line it does not write. It replaces the file in one step,
+// so a failure leaves the old file byte for byte; it then throws FileWriteError
+// "Unable to write to <FileName>".
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "ships/ini_file.h"
+#include "ships/ship_def.h"
+
+namespace orvanel {
+
+constexpr std::size_t kMaxShipFileBytes = std::size_t{1} << 20;
+
+bool ReadShipFile(const std::string& FileName, TShipDef& Def);
+void WriteShipFile(const std::string& FileName, const TShipDef& Def);
+
+// The record in a parsed ship file, and the record written into one: the two
+// operations above without the file system. The picture for the default transparent
+// colour is looked up beside FileName.
+void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def);
+void WriteShipDef(IniFile& ini, const TShipDef& Def);
+
+// Where the picture of a ship file lies: the ship file's folder (up to its last "\" or
+// "/") and BmpName. Empty when BmpName is not a plain file name (empty, ".", "..", or
+// holding a folder or drive), because a downloaded ship file must not reach pictures
+// elsewhere on the disk.
+std::string ShipPicturePath(const std::string& FileName, const std::string& BmpName);
+
+}  // namespace orvanel
