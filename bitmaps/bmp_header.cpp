@@ -95,10 +95,10 @@ std::uint8_t Channel::extract(std::uint32_t pixel) const {
   if (bits == 0) return 0;
   const std::uint32_t v = (pixel & mask) >> shift;
   if (bits >= 8) return static_cast<std::uint8_t>(v >> (bits - 8));
-  // Repeat the bits downwards so that the full field maps to 255 and zero to 0.
-  std::uint32_t out = 0;
-  for (int pos = 8 - bits; pos > -bits; pos -= bits) out |= pos >= 0 ? v << pos : v >> -pos;
-  return static_cast<std::uint8_t>(out);
+  // Windows widens a narrow field by repeating its bits once below it: 5 bits reach
+  // 255, but 1 bit gives 0xC0 and 3 bits 0xFC. Pictures must look as they do there.
+  const std::uint32_t high = v << (8 - bits);
+  return static_cast<std::uint8_t>(high | high >> bits);
 }
 
 DibLayout parseDibHeader(std::span<const std::uint8_t> dib) {

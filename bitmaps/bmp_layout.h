@@ -28,7 +28,8 @@ inline std::uint32_t readU32(std::span<const std::uint8_t> d, std::size_t at) {
 
 enum class Encoding { Rgb, BitFields, Rle8, Rle4 };
 
-// One colour channel of a 16- or 32-bit pixel: the bits of `mask`, widened or narrowed to 8.
+// One colour channel of a 16- or 32-bit pixel: the bits of `mask`, widened or narrowed
+// to 8 bits as Windows does it.
 struct Channel {
   std::uint32_t mask = 0;
   int shift = 0;  // position of the mask's lowest bit
