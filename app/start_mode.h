@@ -14,4 +14,7 @@ enum class StartMode { None, Scene, Configuration, Preview };
 
 StartMode ModeFromArgument(std::optional<std::string_view> firstArgument);
 
+// The application's title in the scene mode; the other modes keep the default title.
+inline constexpr std::string_view kSceneApplicationTitle = "Orvanel Screen Saver";
+
 }  // namespace orvanel

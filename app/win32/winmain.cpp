@@ -1,17 +1,30 @@
 // The program's entry: chooses the mode from the first argument, guards the scene
-// against a second instance with the mutex "QELTA", creates the mode's forms and runs
-// the message loop. The exit code is 0 whatever happens.
+// against a second instance with the mutex "QELTA", creates the mode's forms (the
+// first is the main form) and runs the message loop until the main form closes. The
+// exit code is 0 whatever happens.
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/start_mode.h"
 #include "app/win32/command_line.h"
+#include "app/win32/hosted_main_form.h"
+#include "config/win32/about_form.h"
+#include "config/win32/filename_form.h"
+#include "config/win32/get_pos_form.h"
+#include "config/win32/props_form.h"
+#include "config/win32/ship_file_form.h"
+#include "platform/win32/application.h"
+#include "platform/win32/scene_window.h"
+#include "preview/preview_argument.h"
+#include "preview/win32/preview_form.h"
 
 namespace {
 
-using orvanel::StartMode;
+using namespace orvanel;
 
 // The mutex lives exactly as long as a scene process: never owned, never closed, so
 // the system removes it when the process ends. An opened handle is likewise left.
@@ -21,19 +34,50 @@ bool anotherSceneRuns() {
   return false;
 }
 
+void createSceneForms(Application& app) {
+  app.setTitle(std::string(kSceneApplicationTitle));
+  auto& window = app.CreateForm<SceneWindow>(kMainFormCaption);
+  window.attach(MakeHostedMainForm(window));
+}
+
+void createConfigurationForms(Application& app) {
+  app.CreateForm<TPropertiesForm>();
+  app.CreateForm<TShipFileForm>();
+  app.CreateForm<TGetPosForm>();
+  app.CreateForm<TFilenameForm>();
+  app.CreateForm<TAboutForm>();
+}
+
+// A handle that names no window (0, or one already gone) leaves nothing to draw into,
+// and a top-level preview nobody could close would be worse: the program just ends.
+void createPreviewForms(Application& app, const std::vector<std::string>& arguments) {
+  const std::string text = arguments.size() > 1 ? arguments[1] : std::string();
+  const auto handle = ParsePreviewHandle(text);
+  if (!handle) throw std::runtime_error(InvalidIntegerMessage(text));
+  const auto parent = reinterpret_cast<HWND>(static_cast<INT_PTR>(*handle));
+  if (*handle == 0 || !IsWindow(parent)) return;
+  app.CreateForm<TPreviewForm>(parent);
+}
+
 void run() {
-  const auto arguments = orvanel::CommandLineArguments();
-  const std::optional<std::string_view> first =
+  const auto arguments = CommandLineArguments();
+  const auto first =
       arguments.empty() ? std::nullopt : std::optional<std::string_view>(arguments.front());
-  switch (orvanel::ModeFromArgument(first)) {
-    case StartMode::Scene:
-      if (anotherSceneRuns()) return;
-      break;
-    case StartMode::Configuration:
-    case StartMode::Preview:
-    case StartMode::None:
-      break;
-  }
+  const StartMode mode = ModeFromArgument(first);
+  if (mode == StartMode::None) return;
+  if (mode == StartMode::Scene && anotherSceneRuns()) return;
+
+  Application app;
+  const bool created = app.guard([&] {
+    switch (mode) {
+      case StartMode::Scene: createSceneForms(app); break;
+      case StartMode::Configuration: createConfigurationForms(app); break;
+      case StartMode::Preview: createPreviewForms(app, arguments); break;
+      case StartMode::None: break;
+    }
+  });
+  // A start that failed has shown its error; no form of it is shown.
+  if (created) app.Run();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "app/win32/hosted_main_form.h"
+
+#include "platform/random_generator.h"
+#include "platform/win32/gdi_text_renderer.h"
+#include "platform/win32/resource_loader.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_registry.h"
+#include "scene/main_form.h"
+
+namespace orvanel {
+
+namespace {
+
+class HostedMainForm : public SceneForm {
+ public:
+  explicit HostedMainForm(SceneWindow& window)
+      : form_(window, window, SceneServices{registry_, files_, text_, random_, resources_}) {}
+
+  void FormCreate() override { form_.FormCreate(); }
+  void FormShow() override { form_.FormShow(); }
+  void FormClose() override { form_.FormClose(); }
+  void TimerTick() override { form_.Timer1Timer(); }
+
+ private:
+  Win32Registry registry_;
+  Win32FileSystem files_;
+  GdiTextRenderer text_;
+  RandomGenerator random_;
+  Win32ResourceLoader resources_;
+  TMainForm form_;
+};
+
+}  // namespace
+
+std::unique_ptr<SceneForm> MakeHostedMainForm(SceneWindow& window) {
+  return std::make_unique<HostedMainForm>(window);
+}
+
+}  // namespace orvanel

@@ -1,0 +1,17 @@
+// HostedMainForm: the scene form TMainForm bound to its window and to the Windows
+// implementations of the services it uses (registry, files, GDI text, random numbers,
+// the program's bitmap resources), which it owns for as long as the form lives.
+#pragma once
+
+#include <memory>
+
+#include "platform/win32/scene_window.h"
+
+namespace orvanel {
+
+// The scene form's caption, as its layout gives it.
+inline constexpr char kMainFormCaption[] = "OrvanelScreenSaver";
+
+std::unique_ptr<SceneForm> MakeHostedMainForm(SceneWindow& window);
+
+}  // namespace orvanel

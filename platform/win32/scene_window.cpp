@@ -1,0 +1,174 @@
+#include "platform/win32/scene_window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/errors.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr UINT_PTR kTimerId = 1;
+
+FormStyle sceneStyle(const std::string& caption) {
+  FormStyle style;
+  style.className = "TMainForm";
+  style.caption = caption;
+  style.style = WS_POPUP;
+  style.exStyle = WS_EX_TOPMOST;
+  // With per-monitor DPI awareness these are the screen's real pixels.
+  style.bounds = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  return style;
+}
+
+HCURSOR arrowCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* IDC_ARROW */); }
+
+}  // namespace
+
+SceneWindow::SceneWindow(Application& app, const std::string& caption)
+    : FormWindow(app, sceneStyle(caption)),
+      screen_(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) {}
+
+SceneWindow::~SceneWindow() {
+  if (timerEnabled_ && handle() != nullptr) KillTimer(handle(), kTimerId);
+}
+
+void SceneWindow::attach(std::unique_ptr<SceneForm> form) {
+  form_ = std::move(form);
+  runHandler([this] { form_->FormCreate(); });
+}
+
+void SceneWindow::Show() {
+  runHandler([this] {
+    if (form_) form_->FormShow();
+  });
+  if (handle() == nullptr) return;  // FormShow may already have closed the form
+  ShowWindow(handle(), SW_SHOW);
+  SetForegroundWindow(handle());
+  UpdateWindow(handle());
+  if (cursorHidden_) SetCursor(nullptr);
+}
+
+template <class Handler>
+void SceneWindow::runHandler(Handler&& handler) {
+  if (handlerRunning_) return;
+  handlerRunning_ = true;
+  app().guard(handler);
+  handlerRunning_ = false;
+  present();
+}
+
+void SceneWindow::invalidate(const Rect& rect) {
+  const Rect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0),
+                     std::min(rect.Right, screen_.width()), std::min(rect.Bottom, screen_.height())};
+  if (!clipped.empty()) dirty_.push_back(clipped);
+}
+
+Point SceneWindow::screenSize() const { return {screen_.width(), screen_.height()}; }
+
+Point SceneWindow::cursorPos() const {
+  POINT position{};
+  GetCursorPos(&position);
+  return {position.x, position.y};
+}
+
+void SceneWindow::setCursorHidden(bool hidden) {
+  cursorHidden_ = hidden;
+  SetCursor(hidden ? nullptr : arrowCursor());
+}
+
+void SceneWindow::setMessageHook(MessageHook hook) {
+  if (!hook) {
+    app().setMessageHook(nullptr);
+    return;
+  }
+  app().setMessageHook([this, hook = std::move(hook)](const Message& msg, bool& handled) {
+    runHandler([&] { hook(msg, handled); });
+  });
+}
+
+void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
+
+void SceneWindow::setEnabled(bool enabled) {
+  timerEnabled_ = enabled;
+  applyTimer();
+}
+
+void SceneWindow::setInterval(int milliseconds) {
+  timerInterval_ = milliseconds;
+  applyTimer();
+}
+
+void SceneWindow::applyTimer() {
+  if (handle() == nullptr) return;
+  if (timerEnabled_)
+    SetTimer(handle(), kTimerId, static_cast<UINT>(std::max(timerInterval_, 0)), nullptr);
+  else
+    KillTimer(handle(), kTimerId);
+}
+
+void SceneWindow::present() {
+  if (handle() != nullptr && !dirty_.empty()) {
+    const HDC dc = GetDC(handle());
+    for (const Rect& rect : dirty_) copyToWindow(dc, rect);
+    ReleaseDC(handle(), dc);
+  }
+  dirty_.clear();
+}
+
+void SceneWindow::copyToWindow(HDC dc, const Rect& rect) const {
+  // The rows from rect.Top down form a top-down DIB of their own: no doubt about which
+  // way the source's y counts.
+  ORVANEL_ASSERT(screen_.stride() == Bitmap::paddedRowBytes(screen_.width()), "SceneWindow");
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = screen_.width();
+  info.bmiHeader.biHeight = -rect.height();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, rect.Left, rect.Top, static_cast<DWORD>(rect.width()),
+                    static_cast<DWORD>(rect.height()), rect.Left, 0, 0,
+                    static_cast<UINT>(rect.height()), screen_.row(rect.Top), &info, DIB_RGB_COLORS);
+}
+
+LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      if (wParam == kTimerId && form_) runHandler([this] { form_->TimerTick(); });
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel from the screen buffer
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(handle(), &paint);
+      const Rect area{std::max<int>(paint.rcPaint.left, 0), std::max<int>(paint.rcPaint.top, 0),
+                      std::min<int>(paint.rcPaint.right, screen_.width()),
+                      std::min<int>(paint.rcPaint.bottom, screen_.height())};
+      if (!area.empty()) copyToWindow(dc, area);
+      EndPaint(handle(), &paint);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (cursorHidden_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  return FormWindow::handleMessage(message, wParam, lParam);
+}
+
+void SceneWindow::FormClose() {
+  KillTimer(handle(), kTimerId);
+  timerEnabled_ = false;
+  if (form_) form_->FormClose();
+  // Whatever the form did, the pointer comes back with the end of the scene.
+  setCursorHidden(false);
+}
+
+}  // namespace orvanel

@@ -1,0 +1,77 @@
+// SceneWindow: the full-screen window that hosts a portable scene form.
+//
+// A borderless, topmost popup over the whole primary screen, owned by the application
+// window (so it has no taskbar button), black. It implements FormHost and the form's
+// Timer: the form draws into an owned 24-bit top-down screen buffer and marks rectangles;
+// after each handler (FormShow, a timer tick, the message hook) each marked rectangle is
+// copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from the same
+// buffer. Handlers never overlap: a tick that arrives while a handler runs (say, inside
+// the error box's own message loop) is skipped.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/form_host.h"
+#include "platform/win32/form_window.h"
+
+namespace orvanel {
+
+// The events of the hosted form, as the window raises them.
+class SceneForm {
+ public:
+  virtual ~SceneForm() = default;
+  virtual void FormCreate() = 0;
+  virtual void FormShow() = 0;
+  virtual void FormClose() = 0;
+  virtual void TimerTick() = 0;
+};
+
+class SceneWindow : public FormWindow, public FormHost, public Timer {
+ public:
+  SceneWindow(Application& app, const std::string& caption);
+  ~SceneWindow() override;
+
+  // Gives the window its form (built on this window as host and timer); FormCreate runs.
+  void attach(std::unique_ptr<SceneForm> form);
+
+  // Runs FormShow while the window is still hidden, then shows it in front.
+  void Show() override;
+
+  // FormHost
+  Bitmap& screen() override { return screen_; }
+  void invalidate(const Rect& rect) override;
+  Point screenSize() const override;
+  Point cursorPos() const override;
+  void setCursorHidden(bool hidden) override;
+  void setMessageHook(MessageHook hook) override;
+  void removeTaskbarButton() override;
+  void close() override { Close(); }
+
+  // Timer
+  bool enabled() const override { return timerEnabled_; }
+  void setEnabled(bool enabled) override;
+  int interval() const override { return timerInterval_; }
+  void setInterval(int milliseconds) override;
+
+ protected:
+  LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void FormClose() override;
+
+ private:
+  template <class Handler>
+  void runHandler(Handler&& handler);
+  void present();
+  void copyToWindow(HDC dc, const Rect& rect) const;
+  void applyTimer();
+
+  std::unique_ptr<SceneForm> form_;
+  Bitmap screen_;
+  std::vector<Rect> dirty_;
+  bool handlerRunning_ = false;
+  bool cursorHidden_ = false;
+  bool timerEnabled_ = false;
+  int timerInterval_ = 0;
+};
+
+}  // namespace orvanel
