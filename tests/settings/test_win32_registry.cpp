@@ -121,10 +121,8 @@ using Strings = std::vector<std::string>;
 
 class Win32RegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override { removeVendorKey(); }
-  void TearDown() override { removeVendorKey(); }
-
-  Win32Registry registry;
+  Win32Bench bench;
+  Registry& registry = bench.registry();
 };
 
 TEST_F(Win32RegistryTest, StringsAreWrittenAsRegSzWithTheirTerminatingZero) {
