@@ -47,4 +47,7 @@ orvanel_wine_up() {
   fi
   # A persistent server: every test's Wine start then takes a fraction of a second.
   wineserver -p >/dev/null 2>&1
+  # Start Wine's own services now: the first program to start them would otherwise hand
+  # them its output pipe, and CTest would wait for that pipe to close for ever.
+  wine cmd /c exit </dev/null >/dev/null 2>&1
 }
