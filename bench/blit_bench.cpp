@@ -32,6 +32,9 @@ struct BlitPictures {
     spriteBitmap.Transparent = Keyed;
     spriteBitmap.TransparentColor = kKey;
   }
+  void describe(benchmark::State& state) const {
+    if (Keyed) state.counters["key_share"] = keyFraction(sprite, kKey);
+  }
 };
 
 template <bool Keyed>

@@ -2,12 +2,11 @@
 //   <operation>/memcpy/<W>x<H>   memcpy of the picture's bytes, the reference,
 //   <operation>/orvanel/<W>x<H>  our implementation,
 //   <operation>/<peer>/<W>x<H>   each peer library doing the same work.
-// They are registered (and so run) next to each other, so that a busy machine's load
-// weighs on the reference and on the contestants alike.
 //
 // `Pictures` is the operation's prepared input, built from a ScreenSize outside the
 // timing; when it has reset(), reset() runs untimed before every step (for operations
-// whose repetition would otherwise drift the picture towards a flat one). A peer's
+// whose repetition would otherwise drift the picture towards a flat one); when it has
+// describe(state), that adds counters describing the input. A peer's
 // pixels are compared once with ours after one step from the same input, and the
 // benchmark's label says whether they agree, so that a peer doing other work shows up.
 // Bytes processed count the destination picture's bytes per step.
@@ -66,6 +65,7 @@ class OperationBench {
             state.SetLabel(**agreement ? "same pixels" : "PIXELS DIFFER");
           }
           Pictures pictures(size);
+          if constexpr (requires { pictures.describe(state); }) pictures.describe(state);
           Bound bound = contestant(pictures);
           for (auto _ : state) {
             if constexpr (requires { pictures.reset(); }) {

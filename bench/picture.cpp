@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
+#include <tuple>
 
 namespace orvanel::bench {
 
@@ -35,6 +37,19 @@ Color sceneColor(int x, int y, std::uint32_t noise) {
   return static_cast<Color>(red) | static_cast<Color>(green) << 8 | static_cast<Color>(blue) << 16;
 }
 
+// Generating a pattern costs far more than the operations timed after it, and every
+// benchmark run prepares its pictures afresh: each pattern is drawn once and then copied.
+template <class Draw>
+void fillFromCache(BenchPicture& picture, int kind, std::uint32_t parameter, Draw draw) {
+  static std::map<std::tuple<int, int, int, std::uint32_t>, std::unique_ptr<BenchPicture>> patterns;
+  auto& pattern = patterns[{picture.width(), picture.height(), kind, parameter}];
+  if (!pattern) {
+    pattern = std::make_unique<BenchPicture>(picture.width(), picture.height());
+    draw(*pattern);
+  }
+  picture.copyFrom(*pattern);
+}
+
 }  // namespace
 
 std::size_t ScreenSize::bytes() const {
@@ -61,34 +76,38 @@ bool BenchPicture::samePixels(const BenchPicture& other) const {
 }
 
 void fillScene(BenchPicture& picture, std::uint32_t seed) {
-  std::uint32_t noise = seed * 2654435761u + 1;
-  for (int y = 0; y < picture.height(); ++y) {
-    std::uint8_t* row = picture.data() + y * picture.stride();
-    for (int x = 0; x < picture.width(); ++x) putPixel(row + 3 * x, sceneColor(x, y, nextNoise(noise)));
-  }
+  fillFromCache(picture, 0, seed, [seed](BenchPicture& pattern) {
+    std::uint32_t noise = seed * 2654435761u + 1;
+    for (int y = 0; y < pattern.height(); ++y) {
+      std::uint8_t* row = pattern.data() + y * pattern.stride();
+      for (int x = 0; x < pattern.width(); ++x) putPixel(row + 3 * x, sceneColor(x, y, nextNoise(noise)));
+    }
+  });
 }
 
 void fillSprite(BenchPicture& picture, Color key) {
-  // An ellipse filling 0.891 of its tile's inscribed ellipse covers 70% of the tile.
-  constexpr int kTileWidth = 64;
-  constexpr int kTileHeight = 32;
-  constexpr double kRadiusX = kTileWidth / 2.0;
-  constexpr double kRadiusY = kTileHeight / 2.0 * 0.891;
   key &= 0xFFFFFF;
-  std::uint32_t noise = 12345;
-  for (int y = 0; y < picture.height(); ++y) {
-    std::uint8_t* row = picture.data() + y * picture.stride();
-    const double dy = (y % kTileHeight + 0.5 - kTileHeight / 2.0) / kRadiusY;
-    for (int x = 0; x < picture.width(); ++x) {
-      const double dx = (x % kTileWidth + 0.5 - kTileWidth / 2.0) / kRadiusX;
-      Color c = key;
-      if (dx * dx + dy * dy <= 1.0) {
-        c = sceneColor(x, y, nextNoise(noise));
-        if (c == key) c ^= 0x010000;
+  fillFromCache(picture, 1, key, [key](BenchPicture& pattern) {
+    // An ellipse filling 0.891 of its tile's inscribed ellipse covers 70% of the tile.
+    constexpr int kTileWidth = 64;
+    constexpr int kTileHeight = 32;
+    constexpr double kRadiusX = kTileWidth / 2.0;
+    constexpr double kRadiusY = kTileHeight / 2.0 * 0.891;
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < pattern.height(); ++y) {
+      std::uint8_t* row = pattern.data() + y * pattern.stride();
+      const double dy = (y % kTileHeight + 0.5 - kTileHeight / 2.0) / kRadiusY;
+      for (int x = 0; x < pattern.width(); ++x) {
+        const double dx = (x % kTileWidth + 0.5 - kTileWidth / 2.0) / kRadiusX;
+        Color c = key;
+        if (dx * dx + dy * dy <= 1.0) {
+          c = sceneColor(x, y, nextNoise(noise));
+          if (c == key) c ^= 0x010000;
+        }
+        putPixel(row + 3 * x, c);
       }
-      putPixel(row + 3 * x, c);
     }
-  }
+  });
 }
 
 double keyFraction(const BenchPicture& picture, Color key) {

@@ -32,6 +32,9 @@ struct StretchPictures {
     sourceBitmap.Transparent = Keyed;
     sourceBitmap.TransparentColor = kKey;
   }
+  void describe(benchmark::State& state) const {
+    if (Keyed) state.counters["key_share"] = keyFraction(source, kKey);
+  }
   Rect whole() const { return Rect{0, 0, dest.width(), dest.height()}; }
 };
 

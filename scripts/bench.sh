@@ -13,9 +13,12 @@ build="${ORVANEL_BENCH_DIR:-build/bench}"
 cmake --preset bench -B "$build" >/dev/null
 cmake --build "$build" -j2 --target orvanel_bench
 
+# Repetitions of all benchmarks run interleaved in random order, so that the changing
+# load of a shared machine weighs on the memcpy reference, on ours and on the peers alike.
 results="$build/bench-results.json"
 "$build/bench/orvanel_bench" \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results" --benchmark_out_format=json "$@" >&2
 
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores"
