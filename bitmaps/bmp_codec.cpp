@@ -18,15 +18,11 @@ constexpr std::size_t kFileHeader = 14;
 constexpr std::size_t kInfoHeader = 40;
 
 Bitmap decodePixels(const bmp::DibLayout& layout, std::span<const std::uint8_t> pixels) {
-  Bitmap out(layout.width, layout.height);
-  if (layout.encoding == bmp::Encoding::Rle8 || layout.encoding == bmp::Encoding::Rle4) {
-    // biSizeImage bounds the stream when given; a file that is shorter is checked as it is read.
-    if (layout.imageSize != 0 && layout.imageSize < pixels.size()) pixels = pixels.first(layout.imageSize);
-    bmp::decodeRle(layout, pixels, out);
-  } else {
-    bmp::decodeRows(layout, pixels, out);
-  }
-  return out;
+  if (layout.encoding != bmp::Encoding::Rle8 && layout.encoding != bmp::Encoding::Rle4)
+    return bmp::decodeRows(layout, pixels);
+  // biSizeImage bounds the stream when given; a file that is shorter is checked as it is read.
+  if (layout.imageSize != 0 && layout.imageSize < pixels.size()) pixels = pixels.first(layout.imageSize);
+  return bmp::decodeRle(layout, pixels);
 }
 
 // The pixels start `offset` bytes into `dib`, which must lie after the header.

@@ -60,9 +60,11 @@ struct DibLayout {
 
 DibLayout parseDibHeader(std::span<const std::uint8_t> dib);
 
-// Uncompressed rows (1, 4, 8, 16, 24, 32 bits) into `out`, sized width x height.
-void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out);
-// RLE8 or RLE4 data into `out`, sized width x height.
-void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitmap& out);
+// The picture of uncompressed rows (1, 4, 8, 16, 24, 32 bits). Allocates only once
+// the rows are known to be there.
+Bitmap decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels);
+// The picture of an RLE8 or RLE4 stream. Allocates only once the stream's length makes
+// the picture's size plausible.
+Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data);
 
 }  // namespace orvanel::bmp

@@ -49,16 +49,18 @@ void decodeRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* d
 
 }  // namespace
 
-void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out) {
+Bitmap decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels) {
   const std::uint64_t usedBits = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount);
   const std::uint64_t rowBytes = (usedBits + 31) / 32 * 4;
   // The last row may lack its padding: many writers leave it out, and Windows reads such files.
   const std::uint64_t needed = rowBytes * static_cast<std::uint64_t>(layout.height - 1) + (usedBits + 7) / 8;
   if (needed > pixels.size()) fail("the pixel data is cut short");
+  Bitmap out(layout.width, layout.height);
   for (int r = 0; r < layout.height; ++r) {
     const int y = layout.topDown ? r : layout.height - 1 - r;
     decodeRow(layout, pixels.data() + static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(r), out.row(y));
   }
+  return out;
 }
 
 }  // namespace orvanel::bmp

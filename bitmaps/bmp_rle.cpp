@@ -47,11 +47,12 @@ class RleWriter {
 
 }  // namespace
 
-void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitmap& out) {
+Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
   const std::uint64_t pixels = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.height);
   if (pixels > (data.size() + 1) * kMaxPixelsPerRleByte) fail("the compressed data is too short for the picture's size");
 
   const bool four = layout.encoding == Encoding::Rle4;
+  Bitmap out(layout.width, layout.height);
   const Bgr background = layout.palette[0];
   for (int y = 0; y < layout.height; ++y) {
     std::uint8_t* px = out.row(y);
@@ -79,7 +80,7 @@ void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitm
     if (value == 0) {
       writer.endOfLine();
     } else if (value == 1) {
-      return;
+      break;
     } else if (value == 2) {
       need(2);
       writer.move(data[at], data[at + 1]);
@@ -94,6 +95,7 @@ void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitm
       at += std::min(bytes + bytes % 2, data.size() - at);
     }
   }
+  return out;
 }
 
 }  // namespace orvanel::bmp
