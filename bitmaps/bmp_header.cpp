@@ -1,7 +1,6 @@
 // Parsing and checking a DIB header: every header Windows reads (core, info, v2/v3
 // masks, OS/2 2.x, v4, v5), its bit-field masks and its colour table.
 #include <bit>
-#include <limits>
 
 #include "bitmaps/bmp_layout.h"
 
@@ -137,7 +136,7 @@ DibLayout parseDibHeader(std::span<const std::uint8_t> dib) {
 
   layout.headerEnd = headerSize;
   if (layout.encoding == Encoding::BitFields) {
-    std::size_t masksAt = 40;
+    std::size_t masksAt = kInfoHeader;  // right after the info fields, in or after the header
     if (headerSize == kInfoHeader) {
       if (dib.size() < kInfoHeader + 12) fail("the colour masks are cut short");
       layout.headerEnd += 12;

@@ -41,6 +41,12 @@ struct Bgr {
   std::uint8_t blue = 0, green = 0, red = 0;
 };
 
+inline void putPixel(std::uint8_t* px, Bgr c) {
+  px[0] = c.blue;
+  px[1] = c.green;
+  px[2] = c.red;
+}
+
 // Pictures larger than this are refused whatever the file claims: 805 MB of pixels.
 constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
 

@@ -7,19 +7,13 @@ namespace orvanel::bmp {
 
 namespace {
 
-void put(std::uint8_t* px, Bgr c) {
-  px[0] = c.blue;
-  px[1] = c.green;
-  px[2] = c.red;
-}
-
 void decodeIndexedRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* dst) {
   const int bits = layout.bitCount;
   const int perByte = 8 / bits;
   const unsigned valueMask = (1u << bits) - 1;
   for (int x = 0; x < layout.width; ++x, dst += 3) {
     const int shift = 8 - bits * (x % perByte + 1);  // leftmost pixel in the high bits
-    put(dst, layout.palette[(src[x / perByte] >> shift) & valueMask]);
+    putPixel(dst, layout.palette[(src[x / perByte] >> shift) & valueMask]);
   }
 }
 
@@ -29,7 +23,7 @@ void decodeMaskedRow(const DibLayout& layout, const std::uint8_t* src, std::uint
   for (int x = 0; x < layout.width; ++x, src += bytes, dst += 3) {
     std::uint32_t pixel = src[0] | src[1] << 8;
     if (bytes == 4) pixel |= static_cast<std::uint32_t>(src[2]) << 16 | static_cast<std::uint32_t>(src[3]) << 24;
-    put(dst, {blue.extract(pixel), green.extract(pixel), red.extract(pixel)});
+    putPixel(dst, {blue.extract(pixel), green.extract(pixel), red.extract(pixel)});
   }
 }
 

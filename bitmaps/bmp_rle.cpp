@@ -19,13 +19,8 @@ class RleWriter {
   RleWriter(const DibLayout& layout, Bitmap& out) : layout_(layout), out_(out) {}
 
   void put(unsigned index) {
-    if (x_ < layout_.width && y_ < layout_.height) {
-      std::uint8_t* px = out_.row(layout_.height - 1 - static_cast<int>(y_)) + x_ * 3;
-      const Bgr c = layout_.palette[index];
-      px[0] = c.blue;
-      px[1] = c.green;
-      px[2] = c.red;
-    }
+    if (x_ < layout_.width && y_ < layout_.height)
+      putPixel(out_.row(layout_.height - 1 - static_cast<int>(y_)) + x_ * 3, layout_.palette[index]);
     ++x_;
   }
   void endOfLine() {
@@ -41,9 +36,15 @@ class RleWriter {
  private:
   const DibLayout& layout_;
   Bitmap& out_;
-  std::int64_t x_ = 0;  // grows by at most 255 per two bytes read: no overflow
+  std::int64_t x_ = 0;  // grows by at most 255 per two bytes of stream: no overflow
   std::int64_t y_ = 0;  // rows from the bottom
 };
+
+// The i-th index of a run: RLE4 packs two, high nibble first.
+unsigned indexOf(unsigned byte, unsigned i, bool four) {
+  if (!four) return byte;
+  return i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+}
 
 }  // namespace
 
@@ -53,14 +54,9 @@ Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
 
   const bool four = layout.encoding == Encoding::Rle4;
   Bitmap out(layout.width, layout.height);
-  const Bgr background = layout.palette[0];
   for (int y = 0; y < layout.height; ++y) {
     std::uint8_t* px = out.row(y);
-    for (int x = 0; x < layout.width; ++x, px += 3) {
-      px[0] = background.blue;
-      px[1] = background.green;
-      px[2] = background.red;
-    }
+    for (int x = 0; x < layout.width; ++x, px += 3) putPixel(px, layout.palette[0]);
   }
 
   RleWriter writer(layout, out);
@@ -74,7 +70,7 @@ Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
     const unsigned count = data[at], value = data[at + 1];
     at += 2;
     if (count > 0) {  // a run of one index (RLE4: two alternating indices)
-      for (unsigned i = 0; i < count; ++i) writer.put(four ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      for (unsigned i = 0; i < count; ++i) writer.put(indexOf(value, i, four));
       continue;
     }
     if (value == 0) {
@@ -88,10 +84,7 @@ Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
     } else {  // absolute run of `value` indices, padded to a 16-bit boundary
       const std::size_t bytes = four ? (value + 1) / 2 : value;
       need(bytes);
-      for (unsigned i = 0; i < value; ++i) {
-        const unsigned byte = data[at + (four ? i / 2 : i)];
-        writer.put(four ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
-      }
+      for (unsigned i = 0; i < value; ++i) writer.put(indexOf(data[at + (four ? i / 2 : i)], i, four));
       at += std::min(bytes + bytes % 2, data.size() - at);
     }
   }
