@@ -12,6 +12,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+#define ORVANEL_MIRROR_SSSE3 1
+#endif
 
 namespace orvanel {
 namespace {
@@ -80,6 +84,63 @@ struct PixelQuad {
   }
 };
 
+#if defined(ORVANEL_MIRROR_SSSE3)
+// Sixteen pixels are 48 bytes, three 16-byte registers. Output byte o of the reversed
+// group comes from source byte 3 * (15 - o / 3) + o % 3; kMirrorMasks[k][r] picks, for
+// output register k, the bytes that source register r supplies (0x80 picks nothing).
+struct MirrorMasks {
+  std::uint8_t bytes[3][3][16];
+  bool used[3][3];  // whether source register r supplies any byte of output register k
+};
+
+constexpr MirrorMasks makeMirrorMasks() {
+  MirrorMasks m{};
+  for (int o = 0; o < 48; ++o) {
+    const int from = 3 * (15 - o / 3) + o % 3;
+    for (int r = 0; r < 3; ++r) m.bytes[o / 16][r][o % 16] = from / 16 == r ? static_cast<std::uint8_t>(from % 16) : 0x80;
+    m.used[o / 16][from / 16] = true;
+  }
+  return m;
+}
+
+constexpr MirrorMasks kMirrorMasks = makeMirrorMasks();
+
+__attribute__((target("ssse3"))) void reverseSixteen(const std::uint8_t* from, __m128i out[3]) {
+  __m128i in[3];
+  for (int r = 0; r < 3; ++r) in[r] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * r));
+  for (int k = 0; k < 3; ++k) {
+    __m128i v = _mm_setzero_si128();
+    for (int r = 0; r < 3; ++r) {
+      if (!kMirrorMasks.used[k][r]) continue;
+      const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kMirrorMasks.bytes[k][r]));
+      v = _mm_or_si128(v, _mm_shuffle_epi8(in[r], mask));
+    }
+    out[k] = v;
+  }
+}
+
+// Swaps reversed groups of sixteen pixels from both ends while they do not meet;
+// returns how many pixels of each end are done.
+__attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width) {
+  int left = 0;
+  for (int right = width - 16; left + 16 <= right; left += 16, right -= 16) {
+    __m128i l[3], r[3];
+    reverseSixteen(row + left * kBpp, l);
+    reverseSixteen(row + right * kBpp, r);
+    for (int k = 0; k < 3; ++k) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + left * kBpp + 16 * k), r[k]);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + right * kBpp + 16 * k), l[k]);
+    }
+  }
+  return left;
+}
+
+bool cpuHasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+#endif
+
 void swapPixels(std::uint8_t* a, std::uint8_t* b) {
   std::swap(a[0], b[0]);
   std::swap(a[1], b[1]);
@@ -87,9 +148,13 @@ void swapPixels(std::uint8_t* a, std::uint8_t* b) {
 }
 
 void mirrorRow(std::uint8_t* row, int width) {
-  // Four pixels at a time from both ends while the groups do not meet, then one by one.
+  // Groups from both ends while they do not meet: sixteen pixels where the processor
+  // can shuffle bytes, then four, then one by one.
   int left = 0;
-  int right = width - 4;  // first pixel of the right-hand group
+#if defined(ORVANEL_MIRROR_SSSE3)
+  if (cpuHasSsse3()) left = mirrorSixteens(row, width);
+#endif
+  int right = width - 4 - left;  // first pixel of the right-hand group
   for (; left + 4 <= right; left += 4, right -= 4) {
     const PixelQuad l = PixelQuad::load(row + left * kBpp);
     const PixelQuad r = PixelQuad::load(row + right * kBpp);

@@ -67,11 +67,7 @@ void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, std::opti
     const std::uint8_t* in = source.row(sourceRow);
     for (const std::ptrdiff_t offset : sourceOffsets) {
       const std::uint8_t* p = in + offset;
-      if (!key || pixel_rows::pixelBytes(p) != *key) {
-        out[0] = p[0];
-        out[1] = p[1];
-        out[2] = p[2];
-      }
+      if (!key || pixel_rows::pixelBytes(p) != *key) pixel_rows::copyPixel(out, p);
       out += kBpp;
     }
   }

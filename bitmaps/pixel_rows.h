@@ -62,28 +62,36 @@ inline std::uint32_t pixelBytes(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16;
 }
 
+inline void copyPixel(std::uint8_t* dst, const std::uint8_t* src) {
+  dst[0] = src[0];
+  dst[1] = src[1];
+  dst[2] = src[2];
+}
+
 // Copies `count` pixels from `src` to `dst`, leaving out those whose bytes equal `key`
-// (memoryOrder of the key colour). Opaque runs go out in one memmove each. Every pixel
-// but the last is read with one 4-byte load; the last one is read byte by byte so that
-// nothing past the row's last pixel (its padding) is touched.
+// (memoryOrder of the key colour). Four pixels (12 bytes) are read at a time: a group
+// without key pixels is copied whole, one of key pixels only is skipped, a mixed one
+// goes pixel by pixel. Nothing past the row's last pixel (its padding) is read.
 inline void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
-  const auto isKey = [&](int i) {
-    if (i + 1 < count) {
-      std::uint32_t v;
-      std::memcpy(&v, src + i * kBpp, sizeof v);
-      return (v & 0xFFFFFFu) == key;
-    }
-    return pixelBytes(src + i * kBpp) == key;
-  };
   int i = 0;
-  while (i < count) {
-    while (i < count && isKey(i)) ++i;
-    const int runStart = i;
-    while (i < count && !isKey(i)) ++i;
-    if (i > runStart) {
-      std::memmove(dst + runStart * kBpp, src + runStart * kBpp, static_cast<std::size_t>(i - runStart) * kBpp);
+  for (; i + 4 <= count; i += 4) {
+    const std::uint8_t* s = src + i * kBpp;
+    std::uint64_t lo;
+    std::uint32_t hi;
+    std::memcpy(&lo, s, sizeof lo);
+    std::memcpy(&hi, s + sizeof lo, sizeof hi);
+    const bool keyed[4] = {(lo & 0xFFFFFF) == key, ((lo >> 24) & 0xFFFFFF) == key,
+                           ((lo >> 48) | (static_cast<std::uint64_t>(hi & 0xFF) << 16)) == key, (hi >> 8) == key};
+    const int keyedCount = keyed[0] + keyed[1] + keyed[2] + keyed[3];
+    if (keyedCount == 0) {
+      std::memmove(dst + i * kBpp, s, 4 * kBpp);
+    } else if (keyedCount < 4) {
+      for (int k = 0; k < 4; ++k)
+        if (!keyed[k]) copyPixel(dst + (i + k) * kBpp, s + k * kBpp);
     }
   }
+  for (; i < count; ++i)
+    if (pixelBytes(src + i * kBpp) != key) copyPixel(dst + i * kBpp, src + i * kBpp);
 }
 
 // `rect` cut to the picture; nothing when no pixel of it lies inside.

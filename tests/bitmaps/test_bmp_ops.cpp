@@ -59,9 +59,9 @@ TEST(MirrorBitmap, FiveWideSwapsAroundTheMiddleColumn) {
 }
 
 TEST(MirrorBitmap, ReversesEveryRowForAnyWidth) {
-  // Widths around the four-pixel groups the rows are swapped in.
-  for (int width : {1, 2, 3, 4, 7, 8, 9, 12, 16, 17, 31}) {
-    SCOPED_TRACE("width " + std::to_string(width));
+  // Widths around the groups of sixteen and four pixels the rows are swapped in.
+  for (int width : {1, 2, 3, 4, 7, 8, 9, 12, 16, 17, 31, 32, 33, 40, 47, 48, 63, 64, 65, 100}) {
+    SCOPED_TRACE(::testing::Message() << "width " << width);
     WrappedPicture picture(patternPixels(width, 3));
     MirrorBitmap(picture.bitmap);
     Pixels expected = patternPixels(width, 3);
@@ -75,7 +75,7 @@ TEST(MirrorBitmap, ReversesEveryRowForAnyWidth) {
 
 TEST(ShiftBrightness, AddsAndClampsEveryByte) {
   for (int amount : {0, 10, -30, 1, -1, 255, -255, 300, -300, 32767, -32768}) {
-    SCOPED_TRACE("amount " + std::to_string(amount));
+    SCOPED_TRACE(::testing::Message() << "amount " << amount);
     WrappedPicture picture(allByteValues());
     ShiftBrightness(picture.bitmap, static_cast<std::int16_t>(amount));
     EXPECT_EQ(pixelsOf(picture.bitmap), mapBytes(allByteValues(), [&](int v) { return std::clamp(v + amount, 0, 255); }));
@@ -141,7 +141,7 @@ TEST(BlitTransparent, ClipsOnAllFourSides) {
   // Destination 9 x 7, source 6 x 4.
   for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{-5, 0}, Case{-3, -2}, Case{5, 5}, Case{8, 6}, Case{9, 0},
                         Case{0, 7}, Case{-6, 0}, Case{0, -4}, Case{-100000, 3}, Case{2147483647, 0}}) {
-    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
     const Bitmap source = patterned(6, 4, 0x11);
     WrappedPicture dest(patternPixels(9, 7, 0x22));
     BlitTransparent(source, dest.bitmap, c.x, c.y);
@@ -169,6 +169,30 @@ TEST(BlitTransparent, LeavesOutExactlyTheKeyColour) {
     BlitTransparent(source, dest.bitmap, 0, 0);
     EXPECT_EQ(pixelsOf(dest.bitmap), (Pixels{{0x123456, kBlue, 0x123456, nearRed, 0x123456},
                                              {kWhite, 0x123456, 0x123456, kBlack, 0x123456}}));
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+TEST(BlitTransparent, KeyedRowsOfEveryMixture) {
+  // Groups of four with only key pixels, none, a few, and a tail; at several offsets.
+  const std::string art[] = {"KKKK....K..KK.K.KKK", "....KKKK.KK.KKKK..K", "K..KK..K.KK.KKKK.KK"};
+  Pixels pixels;
+  for (int y = 0; y < 3; ++y) {
+    pixels.emplace_back();
+    for (int x = 0; x < 19; ++x) pixels.back().push_back(art[y][static_cast<std::size_t>(x)] == 'K' ? 0x00FF00 : test::patternColor(x, y));
+  }
+  for (int x : {0, 3, -2, -7}) {
+    SCOPED_TRACE(::testing::Message() << "at x " << x);
+    Bitmap source = pictureFrom(pixels);
+    source.Transparent = true;
+    source.TransparentColor = 0x00FF00;
+    WrappedPicture dest(patternPixels(21, 3, 0x22));
+    BlitTransparent(source, dest.bitmap, x, 0);
+    Pixels expected = blitExpected(pixels, patternPixels(21, 3, 0x22), x, 0);
+    for (int y = 0; y < 3; ++y)
+      for (int sx = 0; sx < 19; ++sx)
+        if (pixels[y][sx] == 0x00FF00 && sx + x >= 0 && sx + x < 21) expected[y][sx + x] = test::patternColor(sx + x, y, 0x22);
+    EXPECT_EQ(pixelsOf(dest.bitmap), expected);
     EXPECT_TRUE(dest.paddingIntact());
   }
 }
@@ -204,7 +228,7 @@ TEST(ScrollBitmap, MovesContentsAndKeepsTheStrip) {
   };
   for (const Case& c : {Case{0, 30}, Case{1, 30}, Case{2, 30}, Case{3, 30}, Case{0, 1}, Case{1, 99}, Case{2, 1},
                         Case{3, 79}}) {
-    SCOPED_TRACE(std::to_string(c.direction) + " by " + std::to_string(c.count));
+    SCOPED_TRACE(::testing::Message() << c.direction << " by " << c.count);
     WrappedPicture picture(patternPixels(100, 80));
     ScrollBitmap(picture.bitmap, static_cast<std::uint8_t>(c.direction), c.count);
     EXPECT_EQ(pixelsOf(picture.bitmap), scrollExpected(patternPixels(100, 80), c.direction, c.count));
@@ -231,7 +255,7 @@ TEST(ScrollBitmap, ChangesNothingForOtherDirectionsAndCounts) {
   // 100 wide, 80 high.
   for (const Case& c : {Case{5, 30}, Case{255, 1}, Case{0, 0}, Case{0, 100}, Case{1, 100}, Case{1, 2147483647},
                         Case{2, 80}, Case{3, 80}, Case{3, 1000}, Case{0, -1}, Case{2, -30}, Case{3, -2147483647 - 1}}) {
-    SCOPED_TRACE(std::to_string(c.direction) + " by " + std::to_string(c.count));
+    SCOPED_TRACE(::testing::Message() << c.direction << " by " << c.count);
     Bitmap b = patterned(100, 80);
     ScrollBitmap(b, static_cast<std::uint8_t>(c.direction), c.count);
     EXPECT_EQ(pixelsOf(b), patternPixels(100, 80));

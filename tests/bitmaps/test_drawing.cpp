@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
 #include <string>
 
 #include "bitmaps/drawing.h"
@@ -24,8 +25,9 @@ using test::pixelsOf;
 using test::WrappedPicture;
 
 std::string describe(const Rect& r) {
-  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," +
-         std::to_string(r.Bottom) + ")";
+  std::ostringstream text;
+  text << "(" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << ")";
+  return text.str();
 }
 
 // '#' is `ink`, anything else `paper`.
@@ -79,7 +81,7 @@ TEST(FillEllipse, FillsThePixelsWhoseCentresLieInTheInscribedEllipse) {
       {1, 4, {"#", "#", "#", "#"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
     // Drawn at (2, 1) in a picture with a one-pixel border more on each side.
     WrappedPicture picture(fromArt(std::vector<std::string>(static_cast<std::size_t>(c.height + 3), std::string(static_cast<std::size_t>(c.width + 3), '.'))));
     FillEllipse(picture.bitmap, {2, 1, 2 + c.width, 1 + c.height}, kWhite);
@@ -195,7 +197,7 @@ TEST(CopyRect, CopiesWhatLiesInBothPictures) {
                         {{0, 0, 6, 4}, -3, -2},  {{0, 0, 6, 4}, 5, 0},  {{2, 2, 1, 3}, 0, 0},   {{0, 0, 6, 4}, INT_MIN, INT_MAX},
                         {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 1, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(describe(c.from) + " to " + std::to_string(c.x) + "," + std::to_string(c.y));
+    SCOPED_TRACE(::testing::Message() << describe(c.from) << " to " << c.x << "," << c.y);
     const Pixels source = patternPixels(6, 4, 0x11);
     WrappedPicture dest(patternPixels(5, 5, 0x22));
     CopyRect(pictureFrom(source), c.from, dest.bitmap, c.x, c.y);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sstream>
 #include <string>
 
 #include "bitmaps/bmp_ops.h"
@@ -28,8 +29,9 @@ void drawLine(Bitmap& b, Point from, Point to, int penWidth, Color colour) {
 }
 
 std::string describe(Point from, Point to, int penWidth) {
-  return "(" + std::to_string(from.X) + "," + std::to_string(from.Y) + ") to (" + std::to_string(to.X) + "," +
-         std::to_string(to.Y) + ") width " + std::to_string(penWidth);
+  std::ostringstream text;
+  text << "(" << from.X << "," << from.Y << ") to (" << to.X << "," << to.Y << ") width " << penWidth;
+  return text.str();
 }
 
 TEST(SmoothLineTo, PaintsExactlyTheBandOfStraightLines) {
