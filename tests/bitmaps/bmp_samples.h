@@ -67,6 +67,19 @@ inline BmpBuilder withShortTable(BmpBuilder b, std::uint32_t used) {
   return b;
 }
 
+// The last row without its padding, as some writers leave it.
+inline BmpBuilder withoutLastPadding(BmpBuilder b) {
+  b.pixels.resize(b.pixels.size() - 2);
+  return b;
+}
+
+// Unused bytes between the colour table and the pixels, skipped by the file header's offset.
+inline BmpBuilder withGapBeforePixels(BmpBuilder b) {
+  b.pixels.insert(b.pixels.begin(), 6, 0xEE);
+  b.pixelOffset = static_cast<std::uint32_t>(14 + b.headerSize + 4 * b.palette.size() + 6);
+  return b;
+}
+
 inline BmpBuilder rle(int width, int height, std::uint32_t compression, std::vector<std::uint8_t> stream) {
   BmpBuilder b;
   b.width = width;
@@ -98,6 +111,8 @@ inline std::vector<BmpSample> bmpSamples() {
       {"bpp16_one_bit_masks", withMasks(uncompressed(6, 4, 16, 13), 0x0004, 0x0002, 0x0001)},
       {"bpp24_odd_width", uncompressed(5, 3, 24, 14)},
       {"bpp24_top_down", uncompressed(3, -4, 24, 15)},
+      {"bpp24_last_row_unpadded", withoutLastPadding(uncompressed(2, 3, 24, 27))},
+      {"bpp8_gap_before_pixels", withGapBeforePixels(uncompressed(3, 2, 8, 28))},
       {"bpp32", uncompressed(4, 3, 32, 16)},
       {"bpp32_101010", withMasks(uncompressed(3, 3, 32, 17), 0x3FF00000, 0x000FFC00, 0x000003FF)},
       {"bpp32_v3_masks", withMasks(uncompressed(3, 2, 32, 18), 0x0000FF00, 0x00FF0000, 0xFF000000, 56)},
