@@ -120,10 +120,11 @@ void SmoothLineTo(Bitmap& bitmap, std::int32_t x, std::int32_t y) {
   const auto iy1 = static_cast<int>(y1), iy2 = static_cast<int>(y2);
 
   if (std::abs(y2 - y1) < x2 - x1) {
-    // Shallow: rows reach h beyond the end points; the stop row may be one past the
-    // picture's edge, so that a band reaching the edge row paints that row too.
+    // Shallow: rows reach h beyond the end points. The stop row is clamped onto the
+    // picture, so a band that reaches the last row (going down) or row 0 (going up)
+    // leaves that row unpainted: beams are drawn to that rule, pixel for pixel.
     const Walk walk{static_cast<int>(down ? std::max<std::int64_t>(y1 - h, 0) : std::min(y1 + h, height - 1)),
-                    static_cast<int>(down ? std::min(y2 + h + 1, height) : std::max<std::int64_t>(y2 - h - 1, -1)),
+                    static_cast<int>(down ? std::min(y2 + h + 1, height - 1) : std::max<std::int64_t>(y2 - h - 1, 0)),
                     down, ix1, ix2};
     walkBand(bitmap, band, pen, walk, [&](int row) {
       return [row, slope, ix2, iy2](int column) { return row - (iy2 + (column - ix2) * slope); };

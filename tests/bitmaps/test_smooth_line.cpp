@@ -47,8 +47,8 @@ TEST(SmoothLineTo, PaintsExactlyTheBandOfStraightLines) {
       {{10, 14}, {10, 1}, 4, {8, 1, 12, 15}},
       {{0, 5}, {9, 5}, 1, {0, 5, 10, 6}},
       {{4, 2}, {4, 9}, 1, {4, 2, 5, 10}},
-      {{3, 2}, {35, 2}, 5, {3, 0, 36, 5}},     // the band's edge row 0 is painted too
-      {{3, 13}, {35, 13}, 5, {3, 11, 36, 16}},  // and the picture's last row
+      {{3, 2}, {35, 2}, 5, {3, 1, 36, 5}},     // walked up from row 4; the stop row is clamped to 0
+      {{3, 13}, {35, 13}, 5, {3, 11, 36, 16}},  // walked up from the last row, which is painted
       {{2, 5}, {9, 5}, 0, {2, 5, 10, 6}},      // width 0 is a thin line, centre included
       {{4, 2}, {4, 9}, 0, {4, 2, 5, 10}},
       {{4, 2}, {4, 9}, -3, {4, 2, 5, 10}},     // as is a negative width
@@ -100,11 +100,13 @@ TEST(SmoothLineTo, BlendsTheEdgeByItsWeight) {
   EXPECT_EQ(pixelsOf(b), (Pixels{{kRed, half, kWhite, kWhite}, {kWhite, half, kRed, kWhite}, {kWhite, kWhite, kWhite, kWhite}}));
 }
 
-TEST(SmoothLineTo, ShallowBandReachingTheLastRowPaintsIt) {
-  // Going down, the band of the right end point covers rows 12 to 16: row 15 is the last.
+TEST(SmoothLineTo, ShallowBandGoingDownStopsAboveTheLastRow) {
+  // Going down, the band of the right end point would cover rows 12 to 16; its stop row
+  // is clamped to 15, the last row, which stays unpainted. Both orders draw the same.
   Bitmap forward = test::pictureFrom(white(40, 16));
   drawLine(forward, {3, 10}, {35, 14}, 5, kRed);
-  EXPECT_EQ(forward.pixel(35, 15), kRed);
+  EXPECT_EQ(forward.pixel(35, 14), kRed);
+  EXPECT_EQ(forward.pixel(35, 15), kWhite);
   EXPECT_EQ(forward.pixel(3, 8), kRed);
   Bitmap backward = test::pictureFrom(white(40, 16));
   drawLine(backward, {35, 14}, {3, 10}, 5, kRed);
