@@ -2,7 +2,8 @@
 """Prints the markdown tables of ratios from orvanel_bench's JSON output.
 
 Benchmark names are <operation>/<contestant>/<W>x<H>. Times are the median CPU times
-(or the single run's, when the run had no repetitions). For each operation and size:
+(or the single run's, when the run had no repetitions); "cv" is the coefficient of
+variation of the CPU times over the repetitions, to judge close calls by. For each operation and size:
 our time against memcpy of the same bytes (target: at most 1.5x) and against the
 fastest peer (target: at most 1.0x). For SmoothLineTo: ours against AGG per width,
 and the time per band pixel of lines whose bounding boxes differ widely.
@@ -18,7 +19,8 @@ PEER_TARGET = 1.0
 def load(path):
     with open(path) as f:
         data = json.load(f)
-    runs = data["benchmarks"]
+    # Random interleaving shuffles the output; registration order groups it again.
+    runs = sorted(data["benchmarks"], key=lambda r: (r.get("family_index", 0), r.get("per_family_instance_index", 0)))
     aggregated = any(r.get("run_type") == "aggregate" for r in runs)
     chosen = OrderedDict()
     spread = {}
@@ -76,7 +78,12 @@ def ratio(a, b):
     return f"{a / b:.2f}x"
 
 
-def operations_table(table):
+def spread_of(run, spread):
+    cv = spread.get(run.get("run_name", run["name"]))
+    return f"{cv * 100:.0f}%" if cv is not None else "-"
+
+
+def operations_table(table, spread):
     rows = []
     for (operation, size), contestants in table.items():
         if "memcpy" not in contestants or "orvanel" not in contestants:
@@ -88,13 +95,13 @@ def operations_table(table):
         memcpy_ratio = ours / memcpy
         peer_ratio = ours / peers[best] if best else None
         peer_cells = f"{best} | {peers[best]:.3f} | {peer_ratio:.2f}x" if best else "- | - | -"
-        rows.append(f"| {operation} | {size} | {ours:.3f} | {memcpy:.3f} | {memcpy_ratio:.2f}x | "
-                    f"{peer_cells} | {verdict(memcpy_ratio, peer_ratio)} |")
-    return with_header(rows, "| Operation | Size | orvanel ms | memcpy ms | vs memcpy | fastest peer | peer ms "
-                             "| vs peer | Targets |", "|---|---|---:|---:|---:|---|---:|---:|---|")
+        rows.append(f"| {operation} | {size} | {ours:.3f} | {spread_of(contestants['orvanel'], spread)} | "
+                    f"{memcpy:.3f} | {memcpy_ratio:.2f}x | {peer_cells} | {verdict(memcpy_ratio, peer_ratio)} |")
+    return with_header(rows, "| Operation | Size | orvanel ms | cv | memcpy ms | vs memcpy | fastest peer | peer ms "
+                             "| vs peer | Targets |", "|---|---|---:|---:|---:|---:|---|---:|---:|---|")
 
 
-def contestants_table(table):
+def contestants_table(table, spread):
     rows = []
     for (operation, size), contestants in table.items():
         if "memcpy" not in contestants:
@@ -104,12 +111,13 @@ def contestants_table(table):
             if contestant == "memcpy":
                 continue
             label = run.get("label", "") or ("reference" if contestant == "orvanel" else "")
-            rows.append(f"| {operation} | {size} | {contestant} | {milliseconds(run):.3f} | "
+            rows.append(f"| {operation} | {size} | {contestant} | {milliseconds(run):.3f} | {spread_of(run, spread)} | "
                         f"{ratio(milliseconds(run), memcpy)} | {label} |")
-    return with_header(rows, "| Operation | Size | Contestant | ms | vs memcpy | Pixels |", "|---|---|---|---:|---:|---|")
+    return with_header(rows, "| Operation | Size | Contestant | ms | cv | vs memcpy | Pixels |",
+                       "|---|---|---|---:|---:|---:|---|")
 
 
-def line_width_table(table):
+def line_width_table(table, spread):
     rows = []
     for (operation, size), contestants in table.items():
         if not operation.startswith("SmoothLineTo w=") or "orvanel" not in contestants:
@@ -119,9 +127,11 @@ def line_width_table(table):
         if agg is None:
             continue
         r = ours / milliseconds(agg)
-        rows.append(f"| {operation} | {size} | {ours:.4f} | {milliseconds(agg):.4f} | {r:.2f}x | "
+        rows.append(f"| {operation} | {size} | {ours:.4f} | {spread_of(contestants['orvanel'], spread)} | "
+                    f"{milliseconds(agg):.4f} | {spread_of(agg, spread)} | {r:.2f}x | "
                     f"{'met' if r <= PEER_TARGET else '**missed**'} |")
-    return with_header(rows, "| Line | Size | orvanel ms | AGG ms | vs AGG | Target |", "|---|---|---:|---:|---:|---|")
+    return with_header(rows, "| Line | Size | orvanel ms | cv | AGG ms | cv | vs AGG | Target |",
+                       "|---|---|---:|---:|---:|---:|---:|---|")
 
 
 def line_area_table(runs):
@@ -153,9 +163,10 @@ def main():
           f"times are the median CPU time of {repetitions} repetitions.")
     print()
     section("Pixel operations (targets: at most 1.5x memcpy of the same bytes, at most 1.0x the fastest peer)",
-            operations_table(table))
-    section("Every contestant", contestants_table(table))
-    section("SmoothLineTo against AGG's outline renderer (a diagonal across the screen)", line_width_table(table))
+            operations_table(table, spread))
+    section("Every contestant", contestants_table(table, spread))
+    section("SmoothLineTo against AGG's outline renderer (a diagonal across the screen)",
+            line_width_table(table, spread))
     section("SmoothLineTo: time follows the band's area, not the bounding box (1920x1080 picture)",
             line_area_table(runs))
     if spread:

@@ -11,7 +11,7 @@ ORVANEL_BENCH=1 scripts/setup.sh
 
 build="${ORVANEL_BENCH_DIR:-build/bench}"
 cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" -j2 --target orvanel_bench
+cmake --build "$build" -j2 --target orvanel_bench >&2
 
 # Repetitions of all benchmarks run interleaved in random order, so that the changing
 # load of a shared machine weighs on the memcpy reference, on ours and on the peers alike.
