@@ -1,6 +1,7 @@
 #include "ships/ini_file.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace orvanel {
@@ -8,6 +9,7 @@ namespace orvanel {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -20,6 +22,13 @@ std::string_view trim(std::string_view text) {
 bool sameName(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Concatenation in one place: GCC 12 at -O3 warns falsely about chains of operator+.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const auto part : parts) text.append(part);
+  return text;
 }
 
 bool isQuote(char c) { return c == '"' || c == '\''; }
@@ -46,7 +55,6 @@ ParsedLine parseLine(std::string_view line) {
   const auto equals = line.find('=');
   if (equals == std::string_view::npos) return {};
   const auto name = trim(line.substr(0, equals));
-  if (name.empty()) return {};
   auto value = trim(line.substr(equals + 1));
   if (isQuoted(value)) value = value.substr(1, value.size() - 2);
   return {ParsedLine::Kind::Key, name, value};
@@ -57,7 +65,7 @@ bool isSectionHeader(const std::string& line) { return parseLine(line).kind == P
 // A value that would lose its surrounding blanks or quotes on reading goes in quotes.
 std::string encodeValue(std::string_view value) {
   const bool needsQuotes = !value.empty() && (isBlank(value.front()) || isBlank(value.back()) || isQuoted(value));
-  return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+  return needsQuotes ? joined({"\"", value, "\""}) : std::string(value);
 }
 
 // A line we write must read back as what we meant, or it would corrupt the file.
@@ -65,7 +73,7 @@ void requireReadsBack(const std::string& line, ParsedLine::Kind kind, std::strin
   const ParsedLine parsed = parseLine(line);
   const bool oneLine = line.find_first_of("\r\n") == std::string::npos;
   if (!oneLine || parsed.kind != kind || parsed.name != name || parsed.value != value) {
-    throw std::invalid_argument("Cannot write the INI line: " + line);
+    throw std::invalid_argument(joined({"Cannot write the INI line: ", line}));
   }
 }
 
@@ -78,11 +86,9 @@ IniFile::IniFile(std::string_view text) {
   }
   while (!text.empty()) {
     const auto stop = std::min(text.find_first_of("\r\n"), text.size());
-    Line line{std::string(text.substr(0, stop)), {}};
     std::size_t endLength = 0;
     if (stop < text.size()) endLength = text.substr(stop).starts_with("\r\n") ? 2 : 1;
-    line.end = text.substr(stop, endLength);
-    lines_.push_back(std::move(line));
+    lines_.push_back(Line{std::string(text.substr(0, stop)), std::string(text.substr(stop, endLength))});
     text.remove_prefix(stop + endLength);
   }
 }
@@ -120,25 +126,39 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
   if (!range) return names;
   for (std::size_t i = range->header + 1; i < range->end; ++i) {
     const ParsedLine parsed = parseLine(lines_[i].text);
-    if (parsed.kind == ParsedLine::Kind::Key) names.emplace_back(parsed.name);
+    if (parsed.kind != ParsedLine::Kind::Key) continue;
+    // The profile functions list names separated by NUL bytes, so a key without a
+    // name ends the list early; callers that decide by the list see the same.
+    if (parsed.name.empty()) break;
+    names.emplace_back(parsed.name);
   }
   return names;
 }
 
+bool IniFile::hasKeys(std::string_view section) const {
+  const auto range = findSection(section);
+  if (!range) return false;
+  return std::any_of(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end), [](const Line& line) {
+                       const ParsedLine parsed = parseLine(line.text);
+                       return parsed.kind == ParsedLine::Kind::Key && !parsed.name.empty();
+                     });
+}
+
 void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
   const auto range = findSection(section);
-  const auto existing = range ? findKey(*range, key) : std::nullopt;
+  const std::size_t existing = range ? findKey(*range, key).value_or(kNone) : kNone;
   // An existing key keeps the spelling the file gave it.
-  const std::string name = existing ? std::string(parseLine(lines_[*existing].text).name) : std::string(key);
-  std::string line = name + "=" + encodeValue(value);
+  const std::string name = existing != kNone ? std::string(parseLine(lines_[existing].text).name) : std::string(key);
+  std::string line = joined({name, "=", encodeValue(value)});
   requireReadsBack(line, ParsedLine::Kind::Key, name, value);
 
-  if (existing) {
-    lines_[*existing].text = std::move(line);
+  if (existing != kNone) {
+    lines_[existing].text = std::move(line);
     return;
   }
   if (!range) {
-    const std::string header = "[" + std::string(section) + "]";
+    const std::string header = joined({"[", section, "]"});
     requireReadsBack(header, ParsedLine::Kind::Section, section, {});
     appendLine(header);
     appendLine(std::move(line));

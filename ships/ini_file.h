@@ -5,8 +5,8 @@
 // trimmed of blanks; the first section of a name is the section, and within it the
 // first line of a key gives the value. A value is trimmed, and one pair of matching
 // double or single quotes around it is removed. Lines that begin with ";" are
-// comments; a line with no "=" or an empty name is no key; keys above the first
-// section belong to no section. Lines end in CR LF, LF or CR; a UTF-8 byte-order mark
+// comments; a line with no "=" is no key; keys above the first section belong to no
+// section. Lines end in CR LF, LF or CR; a UTF-8 byte-order mark
 // is skipped.
 //
 // Changing: every line not touched keeps its bytes. A changed key keeps its line and
@@ -32,9 +32,12 @@ class IniFile {
   explicit IniFile(std::string_view text);
 
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
-  // The key names of the section, in file order, duplicates included: what the
-  // profile functions list for a section.
+  // The key names of the section, in file order, duplicates included, up to the first
+  // key with an empty name: what the profile functions list for a section.
   std::vector<std::string> keys(std::string_view section) const;
+  // Whether the section holds a key with a name; unlike keys(), this sees past a
+  // nameless key.
+  bool hasKeys(std::string_view section) const;
 
   // Throws std::invalid_argument when a name or the value holds a line break, or a
   // name cannot be read back (empty, or would not parse as that name).

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,15 @@ std::optional<std::string> readShipFileBytes(const std::string& fileName) {
   }
   if (std::ferror(file.get())) throw std::runtime_error("Unable to read " + fileName);
   return bytes;
+}
+
+// Replacing a file in one step passes over its read-only flag, which a write in place
+// would honour; so a read-only ship file is refused here.
+bool isReadOnly(const std::string& fileName) {
+  std::error_code error;
+  const auto status = std::filesystem::status(fileName, error);
+  return !error && std::filesystem::is_regular_file(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
 IniFile loadShipFile(const std::string& fileName) {
@@ -83,6 +93,10 @@ std::string ShipPicturePath(const std::string& FileName, const std::string& BmpN
   return folder + BmpName;
 }
 
+// A key counts as present when it has a value, and the section "Phaser" as holding
+// keys when any named key is in it. The profile functions' key list would stop at a
+// nameless key ("=x"), hiding the keys below it, so that a record written over such a
+// file would not read back.
 void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def) {
   Def.BmpName = ini.value(kShip, "BmpName").value_or("").substr(0, TShipDef::kMaxBmpName);
   Def.FacesRight = readBoolean(ini, "FacesRight", false);
@@ -93,7 +107,7 @@ void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def)
   Def.TransparentColor = ini.value(kShip, "TransparentColor")
                              ? static_cast<Color>(readInteger(ini, kShip, "TransparentColor", kPureGreen))
                              : topLeftColour(FileName, Def.BmpName);
-  Def.Phaser = !ini.keys(kPhaser).empty();
+  Def.Phaser = ini.hasKeys(kPhaser);
   if (!Def.Phaser) return;
   Def.PhaserX = readInteger(ini, kPhaser, "AtX", 0);
   Def.PhaserY = readInteger(ini, kPhaser, "AtY", 0);
@@ -114,7 +128,7 @@ void WriteShipDef(IniFile& ini, const TShipDef& Def) {
     writeInteger(ini, kPhaser, "AtY", Def.PhaserY);
     writeColour(ini, kPhaser, "Colour", Def.PhaserColour);
     writeInteger(ini, kPhaser, "Width", Def.PhaserWidth);
-  } else if (!ini.keys(kPhaser).empty()) {
+  } else if (ini.hasKeys(kPhaser)) {
     ini.eraseSection(kPhaser);
   }
 }
@@ -132,6 +146,7 @@ bool ReadShipFile(const std::string& FileName, TShipDef& Def) {
 void WriteShipFile(const std::string& FileName, const TShipDef& Def) {
   std::string text;
   try {
+    if (isReadOnly(FileName)) throw std::runtime_error(FileName + " is read-only");
     IniFile ini = loadShipFile(FileName);
     WriteShipDef(ini, Def);
     text = ini.text();

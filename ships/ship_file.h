@@ -14,8 +14,8 @@
 // or black when the picture cannot be loaded.
 //
 // WriteShipFile keeps every line it does not write. It replaces the file in one step,
-// so a failure leaves the old file byte for byte; it then throws FileWriteError
-// "Unable to write to <FileName>".
+// so a failure (a missing folder, a read-only or unreadable file) leaves the old file
+// byte for byte; it then throws FileWriteError "Unable to write to <FileName>".
 #pragma once
 
 #include <cstddef>

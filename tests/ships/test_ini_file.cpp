@@ -54,9 +54,16 @@ TEST(IniFileReading, FindsValuesAsTheProfileFunctionsDo) {
 }
 
 TEST(IniFileReading, ListsTheKeysOfTheFirstSectionOfAName) {
-  const IniFile ini("top=0\n[Ship]\nB=1\n; c=2\nnoequals\n=novalue\n# hash=3\nb=4\n[Phaser]\n[phaser]\nW=1\n");
+  const IniFile ini("top=0\n[Ship]\nB=1\n; c=2\nnoequals\n# hash=3\nb=4\n=novalue\nC=5\n[Phaser]\n[phaser]\nW=1\n");
   EXPECT_EQ(ini.keys("SHIP"), (std::vector<std::string>{"B", "# hash", "b"}));
+  // A key without a name ends the list, as it does for the profile functions; the
+  // keys below it still have values.
+  EXPECT_EQ(ini.value("Ship", "C"), "5");
+  EXPECT_TRUE(ini.hasKeys("Ship"));
+  EXPECT_TRUE(IniFile("[Phaser]\n=x\nW=1\n").hasKeys("phaser"));
+  EXPECT_FALSE(IniFile("[Phaser]\n=x\n;W=1\n").hasKeys("Phaser"));
   EXPECT_TRUE(ini.keys("Phaser").empty());
+  EXPECT_FALSE(ini.hasKeys("Phaser"));
   EXPECT_TRUE(ini.keys("Missing").empty());
 }
 

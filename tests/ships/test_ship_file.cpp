@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bitmaps/bmp_codec.h"
@@ -102,6 +103,7 @@ TEST_F(ShipFileTest, ThePhaserSectionSetsPhaserOnlyWhenItHoldsAKey) {
   start.PhaserWidth = 9;
   EXPECT_FALSE(readText("[Ship]\n[Phaser]\n", start).Phaser);
   EXPECT_FALSE(readText("[Ship]\n[Phaser]\n; AtX=5\n", start).Phaser);
+  EXPECT_TRUE(readText("[Ship]\n[Phaser]\n=nameless\nAtX=5\n", start).Phaser);
   const TShipDef widthOnly = readText("[Phaser]\nWidth=3\n", start);
   EXPECT_TRUE(widthOnly.Phaser);
   EXPECT_EQ(widthOnly.PhaserX, 0);
@@ -125,6 +127,7 @@ TEST_F(ShipFileTest, TransparentColorComesFromTheKeyOrTheTopLeftPixel) {
       {"[Ship]\nBmpName=missing.bmp\n", 0},
       {"[Ship]\nBmpName=broken.bmp\n", 0},
       {"[Ship]\n", 0},
+      {"[Ship]\n=nameless\nBmpName=white.bmp\nTransparentColor=255\n", 255},
   };
   for (const auto& c : cases) EXPECT_EQ(readText(c.text).TransparentColor, c.expected) << c.text;
 }
@@ -210,6 +213,12 @@ TEST_F(ShipFileTest, AFailedWriteLeavesTheOldFileAndNamesTheFile) {
   } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + inMissingFolder);
   }
+
+  const std::string readOnly = "[Ship]\nBmpName=keep.bmp\n";
+  writeText(path("read-only.shp"), readOnly);
+  std::filesystem::permissions(path("read-only.shp"), std::filesystem::perms::owner_read);
+  EXPECT_THROW(WriteShipFile(path("read-only.shp"), fullRecord()), FileWriteError);
+  EXPECT_EQ(::orvanel::test::readText(path("read-only.shp")), readOnly);
 
   const std::string huge = "[Ship]\nA=1\n" + std::string(kMaxShipFileBytes, ';');
   writeText(path("huge.shp"), huge);
