@@ -110,6 +110,10 @@ bool Application::guard(const std::function<void()>& handler) {
 }
 
 void Application::showError(const std::string& text) {
+  if (errorHandler_) {
+    errorHandler_(text);
+    return;
+  }
   // Owned by the main form when it shows, so the box stays above a topmost scene.
   HWND owner = window_;
   if (!forms_.empty() && IsWindowVisible(forms_.front()->handle())) owner = forms_.front()->handle();

@@ -71,12 +71,17 @@ class Application {
   // Runs `handler`; shows what escapes it in the error box. False when it failed.
   bool guard(const std::function<void()>& handler);
   void showError(const std::string& text);
+  // Replaces the error box, as a test or a host without a screen needs.
+  void setErrorHandler(std::function<void(const std::string&)> handler) {
+    errorHandler_ = std::move(handler);
+  }
 
  private:
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
   std::string title_;
   MessageHook hook_;
+  std::function<void(const std::string&)> errorHandler_;
   std::vector<std::unique_ptr<AppForm>> forms_;
 };
 

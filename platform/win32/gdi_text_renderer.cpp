@@ -20,8 +20,10 @@ Rect clipToPicture(const Rect& clip, const Bitmap& target) {
 
 GdiTextRenderer::GdiTextRenderer(const FontSpec& font) {
   dc_ = CreateCompatibleDC(nullptr);
+  // Never smoothed: "MS Sans Serif" is a bitmap font on Windows, and a stand-in outline
+  // font (as under Wine) must not blend the text colour into the background either.
   font_ = CreateFontA(font.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, font.face.c_str());
   if (dc_ == nullptr || font_ == nullptr) {
     if (font_ != nullptr) DeleteObject(font_);

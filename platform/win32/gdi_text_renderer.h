@@ -1,4 +1,5 @@
-// GdiTextRenderer: TextRenderer with a GDI font ("MS Sans Serif", 13 pixels by default).
+// GdiTextRenderer: TextRenderer with a GDI font ("MS Sans Serif", 13 pixels by default),
+// drawn without smoothing: every pixel is either the text colour or the background.
 //
 // Text is drawn with ExtTextOutA into a temporary 24-bit DIB section the size of the
 // clip rectangle, whose pixels are then copied into the target, so that any Bitmap,
