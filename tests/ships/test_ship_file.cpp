@@ -182,7 +182,7 @@ TEST_F(ShipFileTest, ForeignKeysAndSectionsSurviveAndAreIgnored) {
   EXPECT_EQ(read, fullRecord());
 }
 
-TEST_F(ShipFileTest, PictureNamesThatLeaveTheFolderAreNotFollowed) {
+TEST(ShipPicturePath, PictureNamesThatLeaveTheFolderAreNotFollowed) {
   EXPECT_EQ(ShipPicturePath("C:\\Fleet\\Ships\\a.shp", "a.bmp"), "C:\\Fleet\\Ships\\a.bmp");
   EXPECT_EQ(ShipPicturePath("/fleet/ships/a.shp", "a.bmp"), "/fleet/ships/a.bmp");
   EXPECT_EQ(ShipPicturePath("a.shp", "a.bmp"), "a.bmp");
@@ -219,6 +219,7 @@ TEST_F(ShipFileTest, AFailedWriteLeavesTheOldFileAndNamesTheFile) {
   std::filesystem::permissions(path("read-only.shp"), std::filesystem::perms::owner_read);
   EXPECT_THROW(WriteShipFile(path("read-only.shp"), fullRecord()), FileWriteError);
   EXPECT_EQ(::orvanel::test::readText(path("read-only.shp")), readOnly);
+  std::filesystem::permissions(path("read-only.shp"), std::filesystem::perms::owner_all);  // to clean up
 
   const std::string huge = "[Ship]\nA=1\n" + std::string(kMaxShipFileBytes, ';');
   writeText(path("huge.shp"), huge);
