@@ -2,9 +2,9 @@
 //
 // A ship file is an INI file with the sections "Ship" and "Phaser" (see IniFile for
 // the text rules). Files are outside input (users exchange ship packs), so neither
-// operation loads a file larger than kMaxShipFileBytes (1 MiB; a real one is a dozen
-// lines): ReadShipFile reports such a file as unreadable, WriteShipFile refuses to
-// rewrite it.
+// operation loads a file larger than kMaxShipFileBytes, 64 KiB: a real one is a dozen
+// lines, and a parsed line costs up to about 100 bytes of memory. ReadShipFile
+// reports a larger file as unreadable; WriteShipFile refuses to rewrite it.
 //
 // ReadShipFile is true when the reading ran to its end, also for a missing file or
 // missing keys (their defaults apply); it is false when the file exists but cannot be
@@ -26,7 +26,7 @@
 
 namespace orvanel {
 
-constexpr std::size_t kMaxShipFileBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxShipFileBytes = std::size_t{64} << 10;
 
 bool ReadShipFile(const std::string& FileName, TShipDef& Def);
 void WriteShipFile(const std::string& FileName, const TShipDef& Def);
