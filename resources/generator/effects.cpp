@@ -42,13 +42,13 @@ Bitmap MakeExplosion() {
       // Flame tongues: the fireball's edge is pushed in and out by noise around its
       // rim, and billows inside come from noise that is stretched outwards.
       const double rim = 0.62 + 0.38 * fbm2(dcos(angle) * 2.2 + 7, dsin(angle) * 2.2 + 3, 11, 5);
-      const double billow = fbm2(dx * 4 + r * 3, dy * 4 - r * 2, 23, 5);
+      const double billow = clamp01((fbm2(dx * 4 + r * 3, dy * 4 - r * 2, 23, 5) - 0.3) / 0.4);
       const double body = clamp01(1 - r / rim);
-      double heat = body * (0.55 + 0.75 * billow) + 0.9 * dexp(-r * r * 18);
+      double heat = dpow(body, 0.7) * (0.22 + 0.95 * billow) + 0.9 * dexp(-r * r * 18);
       heat += 0.12 * smoothstep(0.6, 0.9, fbm2(dx * 9, dy * 9, 37, 3)) * body;
-      // A glowing red haze around the flames, so that their edge has no dark seam.
-      const double outside = r > rim * 0.85 ? r - rim * 0.85 : 0;
-      heat = heat > 0.3 ? heat : heat + (0.3 - heat) * dexp(-outside * outside * 30);
+      // A glowing red halo along the flames' edge, so that they fade without a dark seam.
+      const double edge = (r - rim) / 0.2;
+      heat = std::fmax(heat, 0.25 * dexp(-edge * edge));
       layer.add(x, y, fireRamp(heat) * smoothstep(1.15, 0.9, r));
     }
   }

@@ -145,7 +145,8 @@ Bytes MakeWarpWav() {
     const double air = whoosh.band(noise, freq, 3.5, rate) + 0.5 * body.band(noise, freq * 0.5, 1.2, rate);
     phase += 2 * kPi * (freq * 0.75) / rate;
     const double tone = dsin(phase) * 0.25 + dsin(phase * 2.01) * 0.1;
-    const double swell = u < 0.8 ? dpow(u / 0.8, 1.6) : 1 - 0.6 * ((u - 0.8) / 0.2);
+    // Loud from the start, where the flash is seen, swelling as it rises, then gone.
+    const double swell = (0.45 + 0.55 * smoothstep(0.0, 0.35, u)) * (1 - smoothstep(0.72, 1.0, u));
     s[static_cast<std::size_t>(i)] = (air + tone) * swell;
   }
   normalise(s, 0.85);
