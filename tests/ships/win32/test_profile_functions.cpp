@@ -86,9 +86,9 @@ TShipDef readThroughProfile(const std::string& file, TShipDef def) {
   return def;
 }
 
-TShipDef sampleRecord(bool phaser) {
+TShipDef sampleRecord(bool phaser, const std::string& bmpName = "cruiser 2.bmp") {
   TShipDef def;
-  def.BmpName = "cruiser 2.bmp";
+  def.BmpName = bmpName;
   def.ShieldHits = 5;
   def.Phaser = phaser;
   def.FacesRight = true;
@@ -177,6 +177,13 @@ TEST_F(ProfileTest, FilesWrittenByWriteShipFileReadBackThroughTheProfileFunction
       expectSameAsProfile(file);
       EXPECT_EQ(readThroughProfile(file, def), def) << text;
     }
+  }
+  // Names that only survive in quotes.
+  for (const char* name : {" spaced.bmp ", "\"quoted\".bmp\"", "'", "''"}) {
+    const std::string file = freshFile();
+    const TShipDef def = sampleRecord(true, name);
+    WriteShipFile(file, def);
+    EXPECT_EQ(readThroughProfile(file, def), def) << name;
   }
 }
 
