@@ -113,6 +113,18 @@ Bitmap MakeWarpFlash() {
   return layer.onBlack();
 }
 
-Bitmap MakePreviewShip() { return RenderPreviewShip(); }
+Bitmap MakePreviewShip() {
+  ShipBuilder b(60, 14, 0x9e1);
+  b.panelSpacing = 0;
+  const Rgb hull = hexRgb(0xB8C4D6), dark = hexRgb(0x5A6578);
+  b.capsule(0.12, 0.72, 0.55, 0.72, 0.13, dark, 1);
+  b.polygon({{0.06, 0.22}, {0.62, 0.3}, {0.98, 0.5}, {0.62, 0.68}, {0.06, 0.72}}, hull, 1.5);
+  b.polygon({{0.18, 0.25}, {0.3, 0.02}, {0.4, 0.02}, {0.42, 0.28}}, dark, 1);
+  b.glass(0.72, 0.43, 0.07, 0.12, hexRgb(0x5FD0FF));
+  b.windows(0.2, 0.5, 0.55, 0.5, 5, hexRgb(0xFFE9A8));
+  b.engine(0.06, 0.47, 0.17, hexRgb(0x66AAFF));
+  return b.render(true).onBlack();
+}
+
 
 }  // namespace orvanel::art

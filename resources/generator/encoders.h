@@ -22,8 +22,8 @@ const std::vector<Color>& StandardPalette16();
 // A 4-bit BMP with the standard palette; every pixel must be one of its colours.
 Bytes Encode4BitBmp(const Bitmap& picture);
 
-// A .cur file with one 32 x 32 two-colour image. `mask` and `white` are rows of 32
-// characters: '.' transparent, 'X' black, 'W' white.
+// A .cur file with one 32 x 32 two-colour image, drawn as 32 rows of 32 characters:
+// '.' transparent, 'X' black, 'W' white.
 Bytes EncodeCursor(const std::vector<std::string>& rows, int hotX, int hotY);
 
 // An .ico file with one 32-bit image (BGRA rows, top first, straight alpha) per size.

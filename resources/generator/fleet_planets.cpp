@@ -79,12 +79,12 @@ Rgb surfaceColour(const PlanetDesign& d, const Sphere& p, Rgb& glow) {
   return d.base;
 }
 
-Layer renderPlanet(const PlanetDesign& d, int& width, int& height) {
+Layer renderPlanet(const PlanetDesign& d) {
   const double R = d.radius;
   const int margin = d.atmosphere.r + d.atmosphere.g + d.atmosphere.b > 0 ? 6 : 2;
   const double ringOuter = 2.15 * R, ringTilt = 0.28;
-  width = d.rings ? static_cast<int>(2 * ringOuter) + 2 * margin : static_cast<int>(2 * R) + 2 * margin;
-  height = static_cast<int>(2 * R) + 2 * margin;
+  const int width = d.rings ? static_cast<int>(2 * ringOuter) + 2 * margin : static_cast<int>(2 * R) + 2 * margin;
+  const int height = static_cast<int>(2 * R) + 2 * margin;
   const double cx = width / 2.0, cy = height / 2.0;
   const double lx = -0.62, ly = -0.38, lz = 0.69;  // from the upper left, a little in front
   Layer layer(width, height);
@@ -140,8 +140,7 @@ const PlanetDesign kPlanets[] = {
 std::vector<FleetPlanet> MakeFleetPlanets() {
   std::vector<FleetPlanet> planets;
   for (const PlanetDesign& d : kPlanets) {
-    int w = 0, h = 0;
-    const Layer layer = renderPlanet(d, w, h);
+    const Layer layer = renderPlanet(d);
     planets.push_back({d.name, d.magentaKey ? layer.onKeyHard(0xFF00FF) : layer.onBlackSolid()});
   }
   return planets;

@@ -29,9 +29,9 @@ class ShipBuilder {
 
   // A row of `count` lit windows from (x0, y0) to (x1, y1); a few stay dark.
   void windows(double x0, double y0, double x1, double y1, int count, Rgb colour);
-  // An engine nozzle at the back, facing left, with its glow.
+  // An engine nozzle at the back, facing left, with its glow; `radius` relative to the height.
   void engine(double x, double y, double radius, Rgb glow);
-  // A small bright light (running lights, the phaser emitter).
+  // A small bright light (running lights, the phaser emitter); `radius` in pixels.
   void light(double x, double y, double radius, Rgb colour);
 
   int panelSpacing = 14;  // pixels between panel lines; 0 for none
@@ -61,8 +61,5 @@ class ShipBuilder {
   std::vector<Part> parts_;
   std::vector<Light> lights_;
 };
-
-// The 60 x 14 preview ship, on black.
-Bitmap RenderPreviewShip();
 
 }  // namespace orvanel::art
