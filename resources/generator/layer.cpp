@@ -5,6 +5,11 @@
 
 namespace orvanel::art {
 
+namespace {
+// Below this brightness an uncovered pixel of a black-keyed picture becomes the key.
+constexpr std::uint8_t kFaintestGlow = 20;
+}  // namespace
+
 Rgb hexRgb(std::uint32_t v) {
   return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
 }
@@ -78,8 +83,12 @@ Bitmap Layer::onBlackSolid() const {
   for (int y = 0; y < height_; ++y) {
     std::uint8_t* row = out.row(y);
     for (int x = 0; x < width_; ++x) {
-      if (at(x, y).a >= 0.5 && row[3 * x] == 0 && row[3 * x + 1] == 0 && row[3 * x + 2] == 0) {
-        row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = 1;
+      std::uint8_t* p = row + 3 * x;
+      if (at(x, y).a >= 0.5) {
+        if (p[0] == 0 && p[1] == 0 && p[2] == 0) p[0] = p[1] = p[2] = 1;
+      } else if (std::max({p[0], p[1], p[2]}) < kFaintestGlow) {
+        // The faint tail of a glow would cover the stars behind it with a dark halo.
+        p[0] = p[1] = p[2] = 0;
       }
     }
   }

@@ -44,7 +44,8 @@ class Layer {
   // The picture over black.
   Bitmap onBlack() const;
   // The picture over black, for pictures keyed on black: a pixel at least half covered
-  // is never pure black, so the key leaves no holes in the body.
+  // is never pure black, so the key leaves no holes in the body, and the faint tail of
+  // an uncovered glow becomes pure black, so it leaves no dark halo over the stars.
   Bitmap onBlackSolid() const;
   // The picture on `key` (0x00BBGGRR). Hard edges: a pixel at least half covered shows
   // its own colour, any other shows the key; `key` never occurs inside the picture.
