@@ -69,30 +69,9 @@ inline void copyPixel(std::uint8_t* dst, const std::uint8_t* src) {
 }
 
 // Copies `count` pixels from `src` to `dst`, leaving out those whose bytes equal `key`
-// (memoryOrder of the key colour). Four pixels (12 bytes) are read at a time: a group
-// without key pixels is copied whole, one of key pixels only is skipped, a mixed one
-// goes pixel by pixel. Nothing past the row's last pixel (its padding) is read.
-inline void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    const std::uint8_t* s = src + i * kBpp;
-    std::uint64_t lo;
-    std::uint32_t hi;
-    std::memcpy(&lo, s, sizeof lo);
-    std::memcpy(&hi, s + sizeof lo, sizeof hi);
-    const bool keyed[4] = {(lo & 0xFFFFFF) == key, ((lo >> 24) & 0xFFFFFF) == key,
-                           ((lo >> 48) | (static_cast<std::uint64_t>(hi & 0xFF) << 16)) == key, (hi >> 8) == key};
-    const int keyedCount = keyed[0] + keyed[1] + keyed[2] + keyed[3];
-    if (keyedCount == 0) {
-      std::memmove(dst + i * kBpp, s, 4 * kBpp);
-    } else if (keyedCount < 4) {
-      for (int k = 0; k < 4; ++k)
-        if (!keyed[k]) copyPixel(dst + (i + k) * kBpp, s + k * kBpp);
-    }
-  }
-  for (; i < count; ++i)
-    if (pixelBytes(src + i * kBpp) != key) copyPixel(dst + i * kBpp, src + i * kBpp);
-}
+// (memoryOrder of the key colour). Nothing past the row's last pixel (its padding) is
+// read or written. The rows must not overlap.
+void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key);
 
 // `rect` cut to the picture; nothing when no pixel of it lies inside.
 inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture) {

@@ -197,6 +197,41 @@ TEST(BlitTransparent, KeyedRowsOfEveryMixture) {
   }
 }
 
+TEST(BlitTransparent, WideKeyedRowsInGroupsOfSixteenAndTheirTail) {
+  // Rows of 55 pixels: sixteen-pixel groups of key only, none and mixed, then a tail of
+  // seven. Near-key pixels (two of three bytes equal) sit across the 16-byte boundaries
+  // of a group (pixels 5 and 10) and must be copied; the source is a bottom-up store
+  // whose last row ends the allocation, so a read past it would show under ASan.
+  constexpr Color kKey = PackColor(0x12, 0x34, 0x56);
+  const Color nearKeys[] = {PackColor(0x13, 0x34, 0x56), PackColor(0x12, 0x35, 0x56), PackColor(0x12, 0x34, 0x57)};
+  const std::string art[] = {"KKKKKKKKKKKKKKKK................KK.K..KnnK.K.KKK.K.KKnK",
+                             "K.K.K.K.K.K.K.K..K.K.K.K.K.K.K.KKKKKnKKKKnKKKKKK.KKKKKK",
+                             "....KnK...Kn....nnnnnnnnnnnnnnnnK.............K..KKKKKK"};
+  Pixels pixels;
+  for (int y = 0; y < 3; ++y) {
+    pixels.emplace_back();
+    for (int x = 0; x < 55; ++x) {
+      const char c = art[y][static_cast<std::size_t>(x)];
+      pixels.back().push_back(c == 'K' ? kKey : c == 'n' ? nearKeys[(x + y) % 3] : test::patternColor(x, y));
+    }
+  }
+  for (int x : {0, 1, -3, 4}) {
+    SCOPED_TRACE(::testing::Message() << "at x " << x);
+    WrappedPicture source(pixels);
+    source.bitmap.Transparent = true;
+    source.bitmap.TransparentColor = kKey;
+    const Pixels under = patternPixels(58, 3, 0x22);
+    WrappedPicture dest(under);
+    BlitTransparent(source.bitmap, dest.bitmap, x, 0);
+    Pixels expected = under;
+    for (int y = 0; y < 3; ++y)
+      for (int sx = 0; sx < 55; ++sx)
+        if (pixels[y][sx] != kKey && sx + x >= 0 && sx + x < 58) expected[y][sx + x] = pixels[y][sx];
+    EXPECT_EQ(pixelsOf(dest.bitmap), expected);
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
 TEST(BlitTransparent, CopiesTheKeyColourWhenNotTransparent) {
   Bitmap source = pictureFrom({{kRed, kBlue}});
   source.TransparentColor = kRed;
