@@ -178,13 +178,16 @@ void scrollColumns(Bitmap& bitmap, int count, bool toRight) {
   }
 }
 
-// Moves whole rows `count` rows up or down, copying from the far end so that every row
-// is read before it is overwritten.
+// Moves whole rows `count` rows up or down so that every row is read before it is
+// overwritten. Down, the rows go in blocks of `count` from the bottom up but top-down
+// inside each block: a block never overlaps its own target, and the memory is walked
+// forwards, as the hardware prefetchers like it.
 void scrollRows(Bitmap& bitmap, int count, bool down) {
   const std::size_t bytes = rowBytes(bitmap.width());
   const int h = bitmap.height();
   if (down) {
-    for (int r = h - 1 - count; r >= 0; --r) std::memcpy(bitmap.row(r + count), bitmap.row(r), bytes);
+    for (int end = h - count; end > 0; end -= count)
+      for (int r = std::max(end - count, 0); r < end; ++r) std::memcpy(bitmap.row(r + count), bitmap.row(r), bytes);
   } else {
     for (int r = count; r < h; ++r) std::memcpy(bitmap.row(r - count), bitmap.row(r), bytes);
   }
