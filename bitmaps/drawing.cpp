@@ -34,6 +34,40 @@ int sampleIndex(std::int64_t i, std::int64_t srcSize, std::int64_t dstSize) {
   return static_cast<int>((static_cast<Wide>(2 * i + 1) * srcSize) / (static_cast<Wide>(2) * dstSize));
 }
 
+// Where each pixel of a stretched row comes from: byte offsets into a source row, in
+// increasing order, and how many leading ones may be moved with a 4-byte load (its
+// extra byte still inside the source row).
+struct RowSampling {
+  std::vector<std::ptrdiff_t> offsets;
+  std::size_t wideLoads;
+};
+
+RowSampling sampleColumns(const Bitmap& source, const Rect& destRect, const Rect& clipped) {
+  const std::int64_t dstW = static_cast<std::int64_t>(destRect.Right) - destRect.Left;
+  RowSampling sampling{std::vector<std::ptrdiff_t>(static_cast<std::size_t>(clipped.width())), 0};
+  const auto lastPixel = static_cast<std::ptrdiff_t>(source.width() - 1) * kBpp;
+  for (int x = clipped.Left; x < clipped.Right; ++x) {
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(sampleIndex(x - static_cast<std::int64_t>(destRect.Left), source.width(), dstW)) * kBpp;
+    sampling.offsets[static_cast<std::size_t>(x - clipped.Left)] = offset;
+    if (offset < lastPixel) ++sampling.wideLoads;
+  }
+  return sampling;
+}
+
+// Puts the sampled pixels of source row `in` side by side at `out`. The first `wide`
+// pixels move as 4-byte words, whose extra byte the next pixel overwrites (or lands in
+// spare room after `out`'s row); the rest byte by byte.
+void gatherRow(const std::uint8_t* in, const RowSampling& sampling, std::size_t wide, std::uint8_t* out) {
+  const std::size_t count = sampling.offsets.size();
+  std::size_t i = 0;
+  for (; i < wide; ++i, out += kBpp) std::memcpy(out, in + sampling.offsets[i], 4);
+  for (; i < count; ++i, out += kBpp) pixel_rows::copyPixel(out, in + sampling.offsets[i]);
+}
+
+// Each source row is stretched once and reused for every destination row that samples
+// it: opaque by copying the destination row just drawn, keyed from a scratch row (the
+// key pixels must show what each destination row had).
 void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, std::optional<std::uint32_t> key) {
   if (source.empty()) return;
   const auto clipped = pixel_rows::clipToPicture(destRect, dest);
@@ -48,28 +82,26 @@ void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, std::opti
     return;
   }
 
-  std::vector<std::ptrdiff_t> sourceOffsets(static_cast<std::size_t>(clipped->width()));
-  for (int x = clipped->Left; x < clipped->Right; ++x) {
-    sourceOffsets[static_cast<std::size_t>(x - clipped->Left)] =
-        static_cast<std::ptrdiff_t>(sampleIndex(x - static_cast<std::int64_t>(destRect.Left), source.width(), dstW)) * kBpp;
-  }
-  const std::size_t spanBytes = sourceOffsets.size() * kBpp;
+  const RowSampling sampling = sampleColumns(source, destRect, *clipped);
+  const std::size_t count = sampling.offsets.size();
+  const std::size_t spanBytes = count * kBpp;
+  // One spare byte takes the last word's extra byte in the scratch row; straight into the
+  // destination the last pixel goes byte by byte, so its padding stays untouched.
+  std::vector<std::uint8_t> scratch(key ? spanBytes + 1 : 0);
+  const std::size_t wide = key ? sampling.wideLoads : std::min(sampling.wideLoads, count - 1);
   int previousSourceRow = -1;
   for (int y = clipped->Top; y < clipped->Bottom; ++y) {
     const int sourceRow = sampleIndex(y - static_cast<std::int64_t>(destRect.Top), source.height(), dstH);
     std::uint8_t* out = pixelAt(dest, clipped->Left, y);
-    if (!key && sourceRow == previousSourceRow) {
-      // Opaque and sampling the same source row again: the row just drawn is the answer.
+    if (key) {
+      if (sourceRow != previousSourceRow) gatherRow(source.row(sourceRow), sampling, wide, scratch.data());
+      pixel_rows::copyRowLeavingOut(scratch.data(), out, clipped->width(), *key);
+    } else if (sourceRow == previousSourceRow) {
       std::memcpy(out, pixelAt(dest, clipped->Left, y - 1), spanBytes);
-      continue;
+    } else {
+      gatherRow(source.row(sourceRow), sampling, wide, out);
     }
     previousSourceRow = sourceRow;
-    const std::uint8_t* in = source.row(sourceRow);
-    for (const std::ptrdiff_t offset : sourceOffsets) {
-      const std::uint8_t* p = in + offset;
-      if (!key || pixel_rows::pixelBytes(p) != *key) pixel_rows::copyPixel(out, p);
-      out += kBpp;
-    }
   }
 }
 
