@@ -13,8 +13,10 @@
 #include <emmintrin.h>
 #endif
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <tmmintrin.h>
-#define ORVANEL_MIRROR_SSSE3 1
+// Wider paths compiled for their instruction sets and chosen at run time, so that the
+// program still runs on any x86-64.
+#include <immintrin.h>
+#define ORVANEL_X86_RUNTIME_PATHS 1
 #endif
 
 namespace orvanel {
@@ -26,9 +28,37 @@ constexpr const char* kUnit = "BmpOps";
 
 std::size_t rowBytes(int pixels) { return static_cast<std::size_t>(pixels) * kBpp; }
 
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+bool cpuHasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+bool cpuHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+// The AVX2 part of addSaturated, 64 bytes per step; returns the bytes done.
+__attribute__((target("avx2"))) std::size_t addSaturatedAvx2(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 64 <= n; i += 64) {
+    for (std::size_t at = i; at < i + 64; at += 32) {
+      auto* out = reinterpret_cast<__m256i*>(d + at);
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at));
+      _mm256_storeu_si256(out, _mm256_adds_epu8(_mm256_loadu_si256(out), b));
+    }
+  }
+  return i;
+}
+#endif
+
 // d[i] = min(d[i] + s[i], 255).
 void addSaturated(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
   std::size_t i = 0;
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+  if (cpuHasAvx2()) i = addSaturatedAvx2(d, s, n);
+#endif
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
@@ -84,7 +114,7 @@ struct PixelQuad {
   }
 };
 
-#if defined(ORVANEL_MIRROR_SSSE3)
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
 // Sixteen pixels are 48 bytes, three 16-byte registers. Output byte o of the reversed
 // group comes from source byte 3 * (15 - o / 3) + o % 3; kMirrorMasks[k][r] picks, for
 // output register k, the bytes that source register r supplies (0x80 picks nothing).
@@ -135,9 +165,32 @@ __attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width
   return left;
 }
 
-bool cpuHasSsse3() {
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
+// Both ends at once: the left-hand group in the low 128-bit lane and the right-hand group
+// in the high one go through the same nine byte shuffles, then swap places.
+__attribute__((target("avx2"))) int mirrorSixteenPairs(std::uint8_t* row, int width) {
+  __m256i masks[3][3];
+  for (int k = 0; k < 3; ++k)
+    for (int r = 0; r < 3; ++r)
+      masks[k][r] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kMirrorMasks.bytes[k][r])));
+  int left = 0;
+  for (int right = width - 16; left + 16 <= right; left += 16, right -= 16) {
+    std::uint8_t* l = row + left * kBpp;
+    std::uint8_t* r = row + right * kBpp;
+    __m256i in[3];
+    for (int q = 0; q < 3; ++q) {
+      const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + 16 * q));
+      const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + 16 * q));
+      in[q] = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+    }
+    for (int k = 0; k < 3; ++k) {
+      __m256i v = _mm256_setzero_si256();
+      for (int q = 0; q < 3; ++q)
+        if (kMirrorMasks.used[k][q]) v = _mm256_or_si256(v, _mm256_shuffle_epi8(in[q], masks[k][q]));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(r + 16 * k), _mm256_castsi256_si128(v));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(l + 16 * k), _mm256_extracti128_si256(v, 1));
+    }
+  }
+  return left;
 }
 #endif
 
@@ -149,10 +202,14 @@ void swapPixels(std::uint8_t* a, std::uint8_t* b) {
 
 void mirrorRow(std::uint8_t* row, int width) {
   // Groups from both ends while they do not meet: sixteen pixels where the processor
-  // can shuffle bytes, then four, then one by one.
+  // can shuffle bytes (both ends in one register with AVX2), then four, then one by one.
   int left = 0;
-#if defined(ORVANEL_MIRROR_SSSE3)
-  if (cpuHasSsse3()) left = mirrorSixteens(row, width);
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+  if (cpuHasAvx2()) {
+    left = mirrorSixteenPairs(row, width);
+  } else if (cpuHasSsse3()) {
+    left = mirrorSixteens(row, width);
+  }
 #endif
   int right = width - 4 - left;  // first pixel of the right-hand group
   for (; left + 4 <= right; left += 4, right -= 4) {
