@@ -34,6 +34,11 @@ struct PenBytes {
 };
 
 void blendPenPixel(std::uint8_t* pixel, const PenBytes& pen, double weight) {
+  // Most of a wide band lies fully inside the pen, where the blend gives the pen itself.
+  if (weight == 0) {
+    for (int i = 0; i < 3; ++i) pixel[i] = pen.bgr[i];
+    return;
+  }
   for (int i = 0; i < 3; ++i) {
     pixel[i] = static_cast<std::uint8_t>((1.0 - weight) * pen.bgr[i] + weight * pixel[i]);
   }
