@@ -12,11 +12,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-// Wider paths compiled for their instruction sets and chosen at run time, so that the
-// program still runs on any x86-64.
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
 #include <immintrin.h>
-#define ORVANEL_X86_RUNTIME_PATHS 1
 #endif
 
 namespace orvanel {
@@ -29,15 +26,8 @@ constexpr const char* kUnit = "BmpOps";
 std::size_t rowBytes(int pixels) { return static_cast<std::size_t>(pixels) * kBpp; }
 
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-bool cpuHasSsse3() {
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
-}
-
-bool cpuHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+using pixel_rows::cpuHasAvx2;
+using pixel_rows::cpuHasSsse3;
 
 // The AVX2 part of addSaturated, 64 bytes per step; returns the bytes done.
 __attribute__((target("avx2"))) std::size_t addSaturatedAvx2(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
@@ -166,12 +156,10 @@ __attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width
 }
 
 // Both ends at once: the left-hand group in the low 128-bit lane and the right-hand group
-// in the high one go through the same nine byte shuffles, then swap places.
+// in the high one go through the same byte shuffles, then swap places. The masks are read
+// from memory where they are used (no arrays of 32-byte values on the stack, which
+// MinGW-w64 cannot align).
 __attribute__((target("avx2"))) int mirrorSixteenPairs(std::uint8_t* row, int width) {
-  __m256i masks[3][3];
-  for (int k = 0; k < 3; ++k)
-    for (int r = 0; r < 3; ++r)
-      masks[k][r] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kMirrorMasks.bytes[k][r])));
   int left = 0;
   for (int right = width - 16; left + 16 <= right; left += 16, right -= 16) {
     std::uint8_t* l = row + left * kBpp;
@@ -184,8 +172,11 @@ __attribute__((target("avx2"))) int mirrorSixteenPairs(std::uint8_t* row, int wi
     }
     for (int k = 0; k < 3; ++k) {
       __m256i v = _mm256_setzero_si256();
-      for (int q = 0; q < 3; ++q)
-        if (kMirrorMasks.used[k][q]) v = _mm256_or_si256(v, _mm256_shuffle_epi8(in[q], masks[k][q]));
+      for (int q = 0; q < 3; ++q) {
+        if (!kMirrorMasks.used[k][q]) continue;
+        const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kMirrorMasks.bytes[k][q]));
+        v = _mm256_or_si256(v, _mm256_shuffle_epi8(in[q], _mm256_broadcastsi128_si256(mask)));
+      }
       _mm_storeu_si128(reinterpret_cast<__m128i*>(r + 16 * k), _mm256_castsi256_si128(v));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(l + 16 * k), _mm256_extracti128_si256(v, 1));
     }

@@ -11,7 +11,30 @@
 
 #include "bitmaps/bitmap.h"
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Wider paths are compiled for their instruction sets and chosen at run time, so that
+// the program still runs on any x86-64.
+#define ORVANEL_X86_RUNTIME_PATHS 1
+#endif
+
 namespace orvanel::pixel_rows {
+
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+inline bool cpuHasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+inline bool cpuHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+inline bool cpuHasAvx512bw() {
+  static const bool has = __builtin_cpu_supports("avx512bw");
+  return has;
+}
+#endif
 
 // Pixels are compared as little-endian words below.
 static_assert(std::endian::native == std::endian::little);

@@ -197,20 +197,27 @@ TEST(BlitTransparent, KeyedRowsOfEveryMixture) {
   }
 }
 
-TEST(BlitTransparent, WideKeyedRowsInGroupsOfSixteenAndTheirTail) {
-  // Rows of 55 pixels: sixteen-pixel groups of key only, none and mixed, then a tail of
-  // seven. Near-key pixels (two of three bytes equal) sit across the 16-byte boundaries
-  // of a group (pixels 5 and 10) and must be copied; the source is a bottom-up store
-  // whose last row ends the allocation, so a read past it would show under ASan.
+TEST(BlitTransparent, WideKeyedRowsInGroupsOfSixtyFourSixteenAndTheirTail) {
+  // Rows of 119 pixels: a group of 64 (key only in its first 64 bytes, mixed across its
+  // 64-byte boundaries, or opaque), then groups of sixteen of key only, none and mixed,
+  // then a tail of seven. Near-key pixels (two of three bytes equal) straddle register
+  // boundaries (pixels 21, 42 and 63 of the 64, 5 and 10 of a sixteen) and must be
+  // copied. The source is a bottom-up store whose last row ends the allocation, so a
+  // read past a row's last pixel shows under ASan.
   constexpr Color kKey = PackColor(0x12, 0x34, 0x56);
   const Color nearKeys[] = {PackColor(0x13, 0x34, 0x56), PackColor(0x12, 0x35, 0x56), PackColor(0x12, 0x34, 0x57)};
-  const std::string art[] = {"KKKKKKKKKKKKKKKK................KK.K..KnnK.K.KKK.K.KKnK",
-                             "K.K.K.K.K.K.K.K..K.K.K.K.K.K.K.KKKKKnKKKKnKKKKKK.KKKKKK",
-                             "....KnK...Kn....nnnnnnnnnnnnnnnnK.............K..KKKKKK"};
+  const std::string art[] = {
+      "KKKKKKKKKKKKKKKKKKKKKK....................KK..KK..KK...KKK.KKKK."
+      "KKKKKKKKKKKKKKKK................KK.K..KnnK.K.KKK.K.KKnK",
+      "K..KK.K..KK.K.KKK.K.KnK..K.K.KK.KK.KK.KKKKn.KKKKKKKKK..KK.K.K.Kn"
+      "K.K.K.K.K.K.K.K..K.K.K.K.K.K.K.KKKKKnKKKKnKKKKKK.KKKKKK",
+      "................................................................"
+      "....KnK...Kn....nnnnnnnnnnnnnnnnK.............K..KKKKKK"};
+  constexpr int kWidth = 119;
   Pixels pixels;
   for (int y = 0; y < 3; ++y) {
     pixels.emplace_back();
-    for (int x = 0; x < 55; ++x) {
+    for (int x = 0; x < kWidth; ++x) {
       const char c = art[y][static_cast<std::size_t>(x)];
       pixels.back().push_back(c == 'K' ? kKey : c == 'n' ? nearKeys[(x + y) % 3] : test::patternColor(x, y));
     }
@@ -220,13 +227,13 @@ TEST(BlitTransparent, WideKeyedRowsInGroupsOfSixteenAndTheirTail) {
     WrappedPicture source(pixels);
     source.bitmap.Transparent = true;
     source.bitmap.TransparentColor = kKey;
-    const Pixels under = patternPixels(58, 3, 0x22);
+    const Pixels under = patternPixels(kWidth + 3, 3, 0x22);
     WrappedPicture dest(under);
     BlitTransparent(source.bitmap, dest.bitmap, x, 0);
     Pixels expected = under;
     for (int y = 0; y < 3; ++y)
-      for (int sx = 0; sx < 55; ++sx)
-        if (pixels[y][sx] != kKey && sx + x >= 0 && sx + x < 58) expected[y][sx + x] = pixels[y][sx];
+      for (int sx = 0; sx < kWidth; ++sx)
+        if (pixels[y][sx] != kKey && sx + x >= 0 && sx + x < kWidth + 3) expected[y][sx + x] = pixels[y][sx];
     EXPECT_EQ(pixelsOf(dest.bitmap), expected);
     EXPECT_TRUE(dest.paddingIntact());
   }
