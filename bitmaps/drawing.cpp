@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bitmaps/pixel_rows.h"
+#include "bitmaps/row_gather.h"
 
 namespace orvanel {
 namespace {
@@ -34,35 +36,15 @@ int sampleIndex(std::int64_t i, std::int64_t srcSize, std::int64_t dstSize) {
   return static_cast<int>((static_cast<Wide>(2 * i + 1) * srcSize) / (static_cast<Wide>(2) * dstSize));
 }
 
-// Where each pixel of a stretched row comes from: byte offsets into a source row, in
-// increasing order, and how many leading ones may be moved with a 4-byte load (its
-// extra byte still inside the source row).
-struct RowSampling {
-  std::vector<std::ptrdiff_t> offsets;
-  std::size_t wideLoads;
-};
-
-RowSampling sampleColumns(const Bitmap& source, const Rect& destRect, const Rect& clipped) {
+// Where each pixel of the clipped part of a stretched row comes from.
+pixel_rows::RowGather sampleColumns(const Bitmap& source, const Rect& destRect, const Rect& clipped) {
   const std::int64_t dstW = static_cast<std::int64_t>(destRect.Right) - destRect.Left;
-  RowSampling sampling{std::vector<std::ptrdiff_t>(static_cast<std::size_t>(clipped.width())), 0};
-  const auto lastPixel = static_cast<std::ptrdiff_t>(source.width() - 1) * kBpp;
+  std::vector<std::ptrdiff_t> offsets(static_cast<std::size_t>(clipped.width()));
   for (int x = clipped.Left; x < clipped.Right; ++x) {
-    const std::ptrdiff_t offset =
+    offsets[static_cast<std::size_t>(x - clipped.Left)] =
         static_cast<std::ptrdiff_t>(sampleIndex(x - static_cast<std::int64_t>(destRect.Left), source.width(), dstW)) * kBpp;
-    sampling.offsets[static_cast<std::size_t>(x - clipped.Left)] = offset;
-    if (offset < lastPixel) ++sampling.wideLoads;
   }
-  return sampling;
-}
-
-// Puts the sampled pixels of source row `in` side by side at `out`. The first `wide`
-// pixels move as 4-byte words, whose extra byte the next pixel overwrites (or lands in
-// spare room after `out`'s row); the rest byte by byte.
-void gatherRow(const std::uint8_t* in, const RowSampling& sampling, std::size_t wide, std::uint8_t* out) {
-  const std::size_t count = sampling.offsets.size();
-  std::size_t i = 0;
-  for (; i < wide; ++i, out += kBpp) std::memcpy(out, in + sampling.offsets[i], 4);
-  for (; i < count; ++i, out += kBpp) pixel_rows::copyPixel(out, in + sampling.offsets[i]);
+  return pixel_rows::RowGather(std::move(offsets), source.width());
 }
 
 // Each source row is stretched once and reused for every destination row that samples
@@ -82,24 +64,21 @@ void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, std::opti
     return;
   }
 
-  const RowSampling sampling = sampleColumns(source, destRect, *clipped);
-  const std::size_t count = sampling.offsets.size();
-  const std::size_t spanBytes = count * kBpp;
-  // One spare byte takes the last word's extra byte in the scratch row; straight into the
-  // destination the last pixel goes byte by byte, so its padding stays untouched.
+  const pixel_rows::RowGather gather = sampleColumns(source, destRect, *clipped);
+  const std::size_t spanBytes = gather.count() * kBpp;
+  // One spare byte after the scratch row lets its last pixel move as a 4-byte word too.
   std::vector<std::uint8_t> scratch(key ? spanBytes + 1 : 0);
-  const std::size_t wide = key ? sampling.wideLoads : std::min(sampling.wideLoads, count - 1);
   int previousSourceRow = -1;
   for (int y = clipped->Top; y < clipped->Bottom; ++y) {
     const int sourceRow = sampleIndex(y - static_cast<std::int64_t>(destRect.Top), source.height(), dstH);
     std::uint8_t* out = pixelAt(dest, clipped->Left, y);
     if (key) {
-      if (sourceRow != previousSourceRow) gatherRow(source.row(sourceRow), sampling, wide, scratch.data());
+      if (sourceRow != previousSourceRow) gather.gather(source.row(sourceRow), scratch.data(), true);
       pixel_rows::copyRowLeavingOut(scratch.data(), out, clipped->width(), *key);
     } else if (sourceRow == previousSourceRow) {
       std::memcpy(out, pixelAt(dest, clipped->Left, y - 1), spanBytes);
     } else {
-      gatherRow(source.row(sourceRow), sampling, wide, out);
+      gather.gather(source.row(sourceRow), out, false);
     }
     previousSourceRow = sourceRow;
   }

@@ -3,6 +3,7 @@
 // picture large enough to hold all of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 #include <string>
@@ -177,6 +178,43 @@ TEST(StretchDrawTransparent, LeavesOutTheTransparentColour) {
       for (Color& c : row)
         if (c == kRed) c = o;
     EXPECT_EQ(pixelsOf(keyed), expected);
+  }
+}
+
+TEST(StretchDrawTransparent, WideRowsFollowTheSamplingRule) {
+  // Rows wide enough for the gathering's 21-pixel chunks, enlarged by whole and broken
+  // factors, shrunk, and clipped on both sides; opaque and keyed. The source is a
+  // bottom-up store, so a read past a row's last pixel shows under ASan.
+  struct Case {
+    int width, height;
+    Rect to;  // in a 70 x 6 destination
+  };
+  const Case cases[] = {{30, 3, {0, 0, 60, 6}},  {20, 2, {3, 0, 63, 6}},  {40, 3, {0, 0, 68, 5}},
+                        {90, 4, {1, 1, 61, 5}},  {31, 3, {-17, 0, 80, 6}}, {23, 2, {0, 0, 70, 4}}};
+  const Color key = 0x00FF00;
+  for (const Case& c : cases) {
+    Pixels source = patternPixels(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if ((x * 5 + y) % 4 == 0 || (x / 7) % 3 == y % 3) source[y][x] = key;
+    for (bool transparent : {false, true}) {
+      SCOPED_TRACE(describe(c.to) + (transparent ? " keyed" : " opaque"));
+      WrappedPicture picture(source);
+      picture.bitmap.Transparent = transparent;
+      picture.bitmap.TransparentColor = key;
+      const Pixels under = patternPixels(70, 6, 0x22);
+      WrappedPicture dest(under);
+      StretchDrawTransparent(picture.bitmap, dest.bitmap, c.to);
+      Pixels expected = under;
+      const long long w = c.to.width(), h = c.to.height();
+      for (int y = std::max(c.to.Top, 0); y < std::min(c.to.Bottom, 6); ++y)
+        for (int x = std::max(c.to.Left, 0); x < std::min(c.to.Right, 70); ++x) {
+          const Color sampled = source[(2 * (y - c.to.Top) + 1) * c.height / (2 * h)][(2 * (x - c.to.Left) + 1) * c.width / (2 * w)];
+          if (!transparent || sampled != key) expected[y][x] = sampled;
+        }
+      EXPECT_EQ(pixelsOf(dest.bitmap), expected);
+      EXPECT_TRUE(dest.paddingIntact());
+    }
   }
 }
 
