@@ -139,11 +139,20 @@ __attribute__((target("ssse3"))) void reverseSixteen(const std::uint8_t* from, _
   }
 }
 
+// The right-hand end walks backwards through memory, which the hardware prefetchers do
+// not follow: asking for the same places `ahead` bytes on (the next row) keeps a large
+// picture's mirroring as fast as a forward copy.
+inline void prefetchBothEnds(const std::uint8_t* left, const std::uint8_t* right, std::ptrdiff_t ahead) {
+  _mm_prefetch(reinterpret_cast<const char*>(left + ahead), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(right + ahead), _MM_HINT_T0);
+}
+
 // Swaps reversed groups of sixteen pixels from both ends while they do not meet;
 // returns how many pixels of each end are done.
-__attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width) {
+__attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width, std::ptrdiff_t ahead) {
   int left = 0;
   for (int right = width - 16; left + 16 <= right; left += 16, right -= 16) {
+    prefetchBothEnds(row + left * kBpp, row + right * kBpp, ahead);
     __m128i l[3], r[3];
     reverseSixteen(row + left * kBpp, l);
     reverseSixteen(row + right * kBpp, r);
@@ -159,11 +168,12 @@ __attribute__((target("ssse3"))) int mirrorSixteens(std::uint8_t* row, int width
 // in the high one go through the same byte shuffles, then swap places. The masks are read
 // from memory where they are used (no arrays of 32-byte values on the stack, which
 // MinGW-w64 cannot align).
-__attribute__((target("avx2"))) int mirrorSixteenPairs(std::uint8_t* row, int width) {
+__attribute__((target("avx2"))) int mirrorSixteenPairs(std::uint8_t* row, int width, std::ptrdiff_t ahead) {
   int left = 0;
   for (int right = width - 16; left + 16 <= right; left += 16, right -= 16) {
     std::uint8_t* l = row + left * kBpp;
     std::uint8_t* r = row + right * kBpp;
+    prefetchBothEnds(l, r, ahead);
     __m256i in[3];
     for (int q = 0; q < 3; ++q) {
       const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(l + 16 * q));
@@ -191,15 +201,16 @@ void swapPixels(std::uint8_t* a, std::uint8_t* b) {
   std::swap(a[2], b[2]);
 }
 
-void mirrorRow(std::uint8_t* row, int width) {
+// `ahead` is the distance to the row mirrored next (0 for the last one).
+void mirrorRow(std::uint8_t* row, int width, std::ptrdiff_t ahead) {
   // Groups from both ends while they do not meet: sixteen pixels where the processor
   // can shuffle bytes (both ends in one register with AVX2), then four, then one by one.
   int left = 0;
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
   if (cpuHasAvx2()) {
-    left = mirrorSixteenPairs(row, width);
+    left = mirrorSixteenPairs(row, width, ahead);
   } else if (cpuHasSsse3()) {
-    left = mirrorSixteens(row, width);
+    left = mirrorSixteens(row, width, ahead);
   }
 #endif
   int right = width - 4 - left;  // first pixel of the right-hand group
@@ -246,7 +257,8 @@ void scrollRows(Bitmap& bitmap, int count, bool down) {
 void MirrorBitmap(Bitmap& bitmap) {
   ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24, kUnit);
   if (bitmap.empty()) return;
-  for (int y = 0; y < bitmap.height(); ++y) mirrorRow(bitmap.row(y), bitmap.width());
+  for (int y = 0; y < bitmap.height(); ++y)
+    mirrorRow(bitmap.row(y), bitmap.width(), y + 1 < bitmap.height() ? bitmap.stride() : 0);
 }
 
 void ShiftBrightness(Bitmap& bitmap, std::int16_t amount) {
