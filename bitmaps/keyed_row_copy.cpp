@@ -121,7 +121,9 @@ constexpr std::uint64_t pixelStartsOfRegister(int r) {
 __attribute__((target("avx512bw"))) int copySixtyFoursLeavingOut(const std::uint8_t* src, std::uint8_t* dst,
                                                                  int count, std::uint32_t key) {
   constexpr std::uint64_t kStarts[3] = {pixelStartsOfRegister(0), pixelStartsOfRegister(1), pixelStartsOfRegister(2)};
-  alignas(64) std::uint8_t pattern[3 * 64];
+  // Read with unaligned loads: nothing rests on the alignment of 64-byte locals, a weak
+  // spot of MinGW-w64 builds.
+  std::uint8_t pattern[3 * 64];
   for (int j = 0; j < 3 * 64; ++j) pattern[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
   int i = 0;
   for (; i + 64 <= count; i += 64) {
@@ -131,7 +133,7 @@ __attribute__((target("avx512bw"))) int copySixtyFoursLeavingOut(const std::uint
     std::uint64_t equal[4] = {0, 0, 0, 0};
     for (int r = 0; r < 3; ++r) {
       pixels[r] = _mm512_loadu_si512(s + 64 * r);
-      equal[r] = _mm512_cmpeq_epi8_mask(pixels[r], _mm512_load_si512(pattern + 64 * r));
+      equal[r] = _mm512_cmpeq_epi8_mask(pixels[r], _mm512_loadu_si512(pattern + 64 * r));
     }
     std::uint64_t keyed[3];
     for (int r = 0; r < 3; ++r)
