@@ -26,3 +26,13 @@ function(orvanel_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC orvanel_options ${ARG_DEPS})
 endfunction()
+
+# orvanel_resource_objects(name RC file.rc DEPENDS files...): compiled Windows resources
+# as an OBJECT library. The files the script embeds are listed so that a changed picture
+# or manifest rebuilds it; resource scripts name them from the repository root.
+function(orvanel_resource_objects name)
+  cmake_parse_arguments(ARG "" "RC" "DEPENDS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_RC})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_source_files_properties(${ARG_RC} PROPERTIES OBJECT_DEPENDS "${ARG_DEPENDS}")
+endfunction()
