@@ -38,11 +38,7 @@ void registerAddBenchmarks() {
                               })
       .peer("pixman_add",
             [](AddPictures& p) {
-              return Bound{[&p, source = pixmanOf(p.source), dest = pixmanOf(p.dest)] {
-                             pixman_image_composite32(PIXMAN_OP_ADD, source.get(), nullptr, dest.get(), 0, 0, 0, 0, 0,
-                                                      0, p.dest.width(), p.dest.height());
-                           },
-                           &p.dest};
+              return Bound{pixmanCompositeStep(PIXMAN_OP_ADD, pixmanOf(p.source), p.dest), &p.dest};
             })
       .peer("libyuv_ARGBAdd",
             [](AddPictures& p) {

@@ -60,11 +60,7 @@ void registerBlitBenchmarks() {
       .peer("sdl_blit", sdlBlit<false>)
       .peer("pixman_src",
             [](Opaque& p) {
-              return Bound{[&p, sprite = pixmanOf(p.sprite), dest = pixmanOf(p.dest)] {
-                             pixman_image_composite32(PIXMAN_OP_SRC, sprite.get(), nullptr, dest.get(), 0, 0, 0, 0, 0,
-                                                      0, p.dest.width(), p.dest.height());
-                           },
-                           &p.dest};
+              return Bound{pixmanCompositeStep(PIXMAN_OP_SRC, pixmanOf(p.sprite), p.dest), &p.dest};
             })
       .peer("libyuv_ARGBCopy",
             [](Opaque& p) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace orvanel::bench {
 
@@ -15,6 +16,12 @@ PixmanImage pixmanOf(BenchPicture& picture) {
                                                    static_cast<int>(picture.stride()));
   if (!image) throw std::runtime_error("pixman could not wrap the picture");
   return PixmanImage(image, pixman_image_unref);
+}
+
+std::function<void()> pixmanCompositeStep(pixman_op_t op, PixmanImage source, BenchPicture& dest) {
+  return [op, source = std::move(source), target = pixmanOf(dest), width = dest.width(), height = dest.height()] {
+    pixman_image_composite32(op, source.get(), nullptr, target.get(), 0, 0, 0, 0, 0, 0, width, height);
+  };
 }
 
 SdlSurface sdlOf(BenchPicture& picture) {

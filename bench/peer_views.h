@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <functional>
 #include <memory>
 #include <opencv2/core.hpp>
 
@@ -19,6 +20,8 @@ cv::Mat matOf(BenchPicture& picture);
 // Shared handles, so that the steps that hold them stay copyable.
 using PixmanImage = std::shared_ptr<pixman_image_t>;
 PixmanImage pixmanOf(BenchPicture& picture);
+// A step that composites `source` over the whole of `dest` with `op`.
+std::function<void()> pixmanCompositeStep(pixman_op_t op, PixmanImage source, BenchPicture& dest);
 
 using SdlSurface = std::shared_ptr<SDL_Surface>;
 SdlSurface sdlOf(BenchPicture& picture);

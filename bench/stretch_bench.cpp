@@ -72,11 +72,7 @@ void registerStretchBenchmarks() {
                                     pixman_double_to_fixed(static_cast<double>(p.source.height()) / p.dest.height()));
         pixman_image_set_transform(source.get(), &scale);
         pixman_image_set_filter(source.get(), PIXMAN_FILTER_NEAREST, nullptr, 0);
-        return Bound{[&p, source, dest = pixmanOf(p.dest)] {
-                       pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, dest.get(), 0, 0, 0, 0, 0, 0,
-                                                p.dest.width(), p.dest.height());
-                     },
-                     &p.dest};
+        return Bound{pixmanCompositeStep(PIXMAN_OP_SRC, source, p.dest), &p.dest};
       });
 
   using Keyed = StretchPictures<true>;
