@@ -1,11 +1,16 @@
 // MemoryFileSystem: a FileSystem of planted folders and files, for tests and headless
 // runs. Paths compare as Windows compares them: without regard to ASCII case, with "/"
 // and "\" alike and a trailing separator ignored. Planting a file or a folder plants
-// its parent folders too.
+// its parent folders too. A file can be planted unreadable (as a locked file is), and
+// a folder read-only (every write, copy, rename or delete into it fails), so that
+// tests can reach the failure paths.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -14,17 +19,38 @@ namespace orvanel {
 class MemoryFileSystem : public FileSystem {
  public:
   void addDirectory(const std::string& path);
-  void addFile(const std::string& path);
+  void addFile(const std::string& path, std::vector<std::uint8_t> bytes = {});
+  void addFile(const std::string& path, const std::string& text);
+  void addUnreadableFile(const std::string& path);
+  void setReadOnly(const std::string& folder, bool readOnly = true);
+
+  // The bytes of a planted or written file; empty when there is none.
+  std::vector<std::uint8_t> bytesOf(const std::string& path) const;
 
   bool DirectoryExists(const std::string& path) const override;
   bool FileExists(const std::string& path) const override;
+  std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t maxBytes) const override;
+  std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) const override;
+  void writeAtomically(const std::string& path, std::span<const std::uint8_t> bytes) override;
+  bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
+  bool renameFile(const std::string& from, const std::string& to) override;
+  bool deleteFile(const std::string& path) override;
 
  private:
+  struct File {
+    std::string name;  // as planted, for listings
+    std::vector<std::uint8_t> bytes;
+    bool readable = true;
+  };
   static std::string normalized(const std::string& path);
+  static std::string parentOf(const std::string& normalizedPath);
   void addParents(const std::string& normalizedPath);
+  bool writable(const std::string& normalizedPath) const;
+  void put(const std::string& path, std::vector<std::uint8_t> bytes, bool readable);
 
   std::set<std::string> directories_;
-  std::set<std::string> files_;
+  std::set<std::string> readOnly_;
+  std::map<std::string, File> files_;
 };
 
 }  // namespace orvanel

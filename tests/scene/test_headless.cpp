@@ -2,12 +2,15 @@
 // the parts of the headless platform whose rules a scene test relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 #include "platform/headless/memory_file_system.h"
 #include "platform/headless/scripted_random.h"
+#include "platform/errors.h"
 #include "platform/random_generator.h"
+#include "platform/wildcard.h"
 
 namespace orvanel::test {
 namespace {
@@ -80,6 +83,70 @@ TEST(MemoryFileSystem, PathsCompareAsWindowsComparesThem) {
     EXPECT_EQ(files.DirectoryExists(c.path), c.directory);
     EXPECT_EQ(files.FileExists(c.path), c.file);
   }
+}
+
+
+TEST(MatchesWildcard, MatchesAsTheFileSearchDoes) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"Kestrel.shp", "*.shp", true},  {"KESTREL.SHP", "*.shp", true}, {"Kestrel.shpx", "*.shp", false},
+      {"Kestrel.bmp", "*.shp", false}, {"a.b.shp", "*.shp", true},     {".shp", "*.shp", true},
+      {"ab", "a?", true},              {"a", "a?", false},             {"anything", "*", true},
+      {"", "*", true},                 {"aaaaaaaaab", "*a*a*b", true}, {"aaaaaaaaaa", "*a*a*b", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " ~ " + c.pattern);
+    EXPECT_EQ(MatchesWildcard(c.name, c.pattern), c.matches);
+  }
+}
+
+TEST(MemoryFileSystem, ReadsListsAndWritesLikeADisk) {
+  MemoryFileSystem files;
+  files.addFile("C:\\Fleet\\Ships\\Kestrel.shp", "[Ship]\n");
+  files.addFile("C:\\Fleet\\Ships\\Kestrel.bmp", std::vector<std::uint8_t>(10));
+  files.addUnreadableFile("C:\\Fleet\\Ships\\Locked.shp");
+
+  EXPECT_EQ(files.readFile("c:/fleet/ships/KESTREL.SHP", 7), std::vector<std::uint8_t>({'[', 'S', 'h', 'i', 'p', ']', '\n'}));
+  EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Kestrel.shp", 6)) << "larger than the bound";
+  EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Locked.shp", 100));
+  EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Missing.shp", 100));
+
+  auto names = files.listFiles("C:\\Fleet\\Ships\\", "*.shp");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Kestrel.shp", "Locked.shp"}));
+  EXPECT_TRUE(files.listFiles("C:\\Fleet\\Nowhere", "*").empty());
+
+  const std::vector<std::uint8_t> bytes{1, 2, 3};
+  files.writeAtomically("C:\\Fleet\\Ships\\New.shp", bytes);
+  EXPECT_EQ(files.bytesOf("C:\\Fleet\\Ships\\new.shp"), bytes);
+  EXPECT_THROW(files.writeAtomically("C:\\Nowhere\\New.shp", bytes), FileWriteError);
+  files.setReadOnly("C:\\Fleet\\Ships");
+  EXPECT_THROW(files.writeAtomically("C:\\Fleet\\Ships\\New.shp", {}), FileWriteError);
+  EXPECT_EQ(files.bytesOf("C:\\Fleet\\Ships\\New.shp"), bytes) << "a failed write leaves the old file";
+}
+
+TEST(MemoryFileSystem, CopiesRenamesAndDeletesLikeADisk) {
+  MemoryFileSystem files;
+  files.addFile("C:\\In\\a.bmp", "A");
+  files.addFile("C:\\Fleet\\Ships\\b.bmp", "B");
+  EXPECT_TRUE(files.copyFile("C:\\In\\a.bmp", "C:\\Fleet\\Ships\\a.bmp", true));
+  EXPECT_FALSE(files.copyFile("C:\\In\\a.bmp", "C:\\Fleet\\Ships\\b.bmp", true)) << "exists";
+  EXPECT_TRUE(files.copyFile("C:\\In\\a.bmp", "C:\\Fleet\\Ships\\b.bmp", false));
+  EXPECT_EQ(files.bytesOf("C:\\Fleet\\Ships\\b.bmp"), std::vector<std::uint8_t>{'A'});
+
+  EXPECT_FALSE(files.renameFile("C:\\Fleet\\Ships\\a.bmp", "C:\\Fleet\\Ships\\B.bmp")) << "onto another file";
+  EXPECT_TRUE(files.renameFile("C:\\Fleet\\Ships\\a.bmp", "C:\\Fleet\\Ships\\A.bmp")) << "another letter case";
+  EXPECT_EQ(files.listFiles("C:\\Fleet\\Ships", "a.*"), std::vector<std::string>{"A.bmp"});
+
+  EXPECT_TRUE(files.deleteFile("C:\\Fleet\\Ships\\A.bmp"));
+  EXPECT_FALSE(files.deleteFile("C:\\Fleet\\Ships\\A.bmp"));
+  files.setReadOnly("C:\\Fleet\\Ships");
+  EXPECT_FALSE(files.deleteFile("C:\\Fleet\\Ships\\b.bmp"));
+  EXPECT_TRUE(files.FileExists("C:\\Fleet\\Ships\\b.bmp"));
 }
 
 }  // namespace
