@@ -1,18 +1,25 @@
 // TMainForm: the full-screen scene, as a portable class.
 //
 // It knows nothing of Windows: its window, timer and pointer come through FormHost and
-// Timer, the settings through Registry, and text, files, random numbers and its own
-// pictures through the small interfaces of SceneServices. The host calls the handlers
-// (FormCreate, FormShow, Timer1Timer, AppMessage, FormClose) one at a time on one
-// thread; everything the form draws goes into host.screen().
+// Timer, the settings through Registry, and text, files, random numbers, sounds, the
+// desktop picture and its own pictures through the small interfaces of SceneServices.
+// The host calls the handlers (FormCreate, FormShow, Timer1Timer, AppMessage,
+// FormClose) one at a time on one thread; everything the form draws goes into
+// host.screen(), composed off screen and copied there in one step per rectangle.
+//
+// The battle's operations are methods of the form, one file per concern: the state
+// machine, ship loading, sprites and warp, beams and sparks, shields and explosions,
+// backdrops, sounds. They are public so that tests can drive each on its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bitmaps/bitmap.h"
 #include "platform/form_host.h"
+#include "scene/backdrop_change.h"
 #include "scene/scene_ship.h"
 #include "scene/scene_state.h"
 
@@ -23,6 +30,8 @@ class FileSystem;
 class TextRenderer;
 class RandomSource;
 class ResourceLoader;
+class SoundPlayer;
+class DesktopCapture;
 
 struct SceneServices {
   Registry& registry;
@@ -30,6 +39,8 @@ struct SceneServices {
   TextRenderer& text;  // renders in the form's font: "MS Sans Serif", 13 pixels
   RandomSource& random;
   ResourceLoader& resources;
+  SoundPlayer& sound;
+  DesktopCapture& desktop;  // the desktop as it was before the scene covered it
 };
 
 enum TBackgroundKind : std::uint8_t { bgSpace = 0, bgDesktop = 1, bgBlack = 2 };
@@ -38,15 +49,63 @@ class TMainForm {
  public:
   TMainForm(FormHost& host, Timer& timer1, SceneServices services);
 
+  // Window and lifecycle.
   void FormCreate();
   void FormShow();
   void FormClose();
   void AppMessage(const Message& Msg, bool& Handled);
-  void Timer1Timer();
-
-  void EnterState(TSceneState S);
   void ShowMessageText(const std::string& Text);
   void ClearMessageArea();
+
+  // State machine.
+  void Timer1Timer();
+  void EnterState(TSceneState S);
+  TSceneState ChooseEnteringShip();
+  TSceneState ChooseAttack();
+  TSceneState ChooseBackdropChange();
+  void ShowBackground();
+  void GrowExplosionRect();
+
+  // Ship selection and loading.
+  void LoadBattleShips();
+  void MakeTextShip(TSceneShip& Ship, const std::string& Text, bool FacesRight);
+  void FlipShip(TSceneShip& Ship);
+  void SetShieldPoint(TSceneShip& Ship);
+
+  // Sprites, movement and warp.
+  void RestoreArea(int X, int Y, int Width, int Height);
+  void DrawSprite(const Bitmap& Picture, int X, int Y);
+  void DrawShip(const TSceneShip& Ship);
+  void EraseShipTrail(const TSceneShip& Ship, int Edge);
+  void DrawWarpFrame(const TSceneShip& Ship, int Frame);
+  void EraseWarpFrame(const TSceneShip& Ship, int Frame);
+
+  // Phaser beams and impact sparks.
+  void DrawPhaserBeam(const TSceneShip& Ship, bool HalfWay, bool AtShield);
+  void DrawBeamBetweenShips(bool AttackerFacesRight, bool HalfWay, Color Colour, bool AtShield);
+  void DrawBeamLine(Point Start, Point End, int Width, Color Colour);
+  static Rect BeamRect(Point Start, Point End, int MaxX, int Margin, int MaxY);
+  void ErasePhaserBeam();
+  void AimPhaserImpact(bool AttackerIsShip1, bool AtShield);
+  void RestoreImpactArea();
+  void DrawImpactSparks(const TSceneShip& Ship);
+
+  // Shields, hits and explosions. Canvas is the surface drawn on: the screen.
+  void DrawShieldHit(const TSceneShip& Ship, Bitmap& Canvas);
+  void PrepareExplosionImage(std::int16_t Amount);
+  void SetExplosionRect(const TSceneShip& Ship);
+  void DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, bool Burst);
+
+  // Backdrops, planets and backdrop changes.
+  void DrawStarField(Bitmap& Bitmap, const Rect& Rect);
+  Point RandomPlanetPos(const Bitmap& Picture, bool InLeftHalf);
+  void PrepareBackdropChange(TBackdropChange& Change);
+  void BuildBackground(TBackgroundKind Kind);
+  void StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+
+  // Sounds.
+  void PlayResSound(const std::string& Name, bool Wait);
+  void PlayFileSound(const std::string& Path, bool Wait);
 
   // The form's state, open to the host and to tests as a form's fields are.
   Timer& Timer1;
@@ -65,6 +124,7 @@ class TMainForm {
   bool SoundsOn = true;
   std::string ErrorText;
   TBackgroundKind BackgroundKind = bgSpace;
+  TBackdropChange BackdropChange;
   TSceneShip Ship1;
   TSceneShip Ship2;
 
@@ -75,6 +135,18 @@ class TMainForm {
   void PrepareScene();
   // Marks the part of `rect` that lies on the screen for presenting.
   void InvalidateScreen(const Rect& rect);
+  // Copies `picture` to the screen with its top-left corner at (x, y), clipped to the
+  // screen, and marks what changed: the one way a composed picture reaches the screen.
+  void PresentAt(const Bitmap& picture, int x, int y);
+  // The picture file at `path` as a 24-bit picture, or nothing when it is missing,
+  // unreadable, too large or not a picture the codec takes. Never throws.
+  std::unique_ptr<Bitmap> LoadPictureFile(const std::string& path) const;
+  // The other half of every transition: State = S, then EnterState(S).
+  void GoToState(TSceneState S);
+  // One step of the current state (the tick table).
+  void StepState();
+  // A tick that failed half-way leaves the scene in a state it can go on from.
+  void RecoverFromFailedTick();
 
   FormHost& host_;
   SceneServices services_;

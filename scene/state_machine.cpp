@@ -1,13 +1,18 @@
 // TMainForm's state machine: what entering a state sets up and what each tick does.
-// So far the scene knows one state of its own, ssShowError; in every other state a
-// tick does nothing.
 #include "scene/main_form.h"
+
+#include "platform/random_source.h"
 
 namespace orvanel {
 
 namespace {
 constexpr int kErrorInterval = 2000;  // milliseconds between two moves of the error text
 }  // namespace
+
+void TMainForm::GoToState(TSceneState S) {
+  State = S;
+  EnterState(S);
+}
 
 void TMainForm::EnterState(TSceneState S) {
   switch (S) {
@@ -29,5 +34,22 @@ void TMainForm::Timer1Timer() {
       break;
   }
 }
+
+TSceneState TMainForm::ChooseEnteringShip() {
+  if (services_.random.Random(2) == 1) {
+    Ship1.Active = true;
+    return ssShip1Enters;
+  }
+  Ship2.Active = true;
+  return ssShip2Enters;
+}
+
+TSceneState TMainForm::ChooseAttack() { return ssShip1FiresAtHull; }
+
+TSceneState TMainForm::ChooseBackdropChange() { return ssScrollRight; }
+
+void TMainForm::ShowBackground() {}
+
+void TMainForm::GrowExplosionRect() {}
 
 }  // namespace orvanel

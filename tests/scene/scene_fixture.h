@@ -9,8 +9,11 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
+#include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
+#include "platform/headless/recording_sound_player.h"
 #include "platform/headless/scripted_random.h"
+#include "platform/headless/seeded_random.h"
 #include "platform/memory_registry.h"
 #include "platform/message_ids.h"
 #include "scene/main_form.h"
@@ -27,8 +30,16 @@ inline Message mouseMove(int x, int y) {
   return {wm::MouseMove, 0, static_cast<std::int64_t>(y & 0xFFFF) << 16 | (x & 0xFFFF)};
 }
 
+// Where a scene's random draws come from: values the test plants, or a fixed seed for a
+// test that does not care which draws a whole battle makes.
+enum class Draws { Scripted, Seeded };
+
 struct Scene {
-  explicit Scene(Point screenSize = kScreenSize) : host(screenSize, kStartCursor) {
+  explicit Scene(Point screenSize = kScreenSize, Draws draws = Draws::Scripted)
+      : host(screenSize, kStartCursor),
+        form{host, timer,
+             {registry, files, text, draws == Draws::Scripted ? static_cast<RandomSource&>(random) : seeded,
+              resources, sound, desktop}} {
     resources.plant("EXPLODEBMP", Bitmap(25, 24));
     resources.plant("SHIELDBMP", Bitmap(26, 22));
     resources.plant("WARPBMP", Bitmap(5, 5));
@@ -48,10 +59,13 @@ struct Scene {
   MemoryFileSystem files;
   FakeTextRenderer text;
   ScriptedRandom random;
+  SeededRandom seeded{1};
   PlantedResources resources;
+  RecordingSoundPlayer sound;
+  PlantedDesktop desktop;
   HeadlessHost host;
   HeadlessTimer timer;
-  TMainForm form{host, timer, {registry, files, text, random, resources}};
+  TMainForm form;
 };
 
 // Whether every pixel of `rect` (clipped to the picture) has colour `color`.

@@ -9,7 +9,7 @@ namespace {
 TEST(SceneLifecycle, CreationLeavesTheTimerOffAndTheTaskbarWithoutAButton) {
   Scene s;
   s.timer.setEnabled(true);
-  TMainForm form(s.host, s.timer, {s.registry, s.files, s.text, s.random, s.resources});
+  TMainForm form(s.host, s.timer, {s.registry, s.files, s.text, s.random, s.resources, s.sound, s.desktop});
   EXPECT_FALSE(s.timer.enabled());
   EXPECT_EQ(s.timer.interval(), 50);
   EXPECT_TRUE(s.host.hasTaskbarButton());
@@ -25,7 +25,7 @@ TEST(SceneLifecycle, CloseRunsWhenNothingWasCreated) {
 }
 
 TEST(SceneLifecycle, CloseReleasesEverythingAndShowsThePointer) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   s.form.FormClose();

@@ -48,7 +48,7 @@ TEST(InputRules, EachMessageHasItsAction) {
 
 // Moves count from where the pointer was at the start, not from the last move.
 TEST(SceneInput, SlowDriftClosesOnceItAddsUpToSixPixels) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   for (int x = kStartCursor.X + 1; x <= kStartCursor.X + 5; ++x) {
@@ -61,7 +61,7 @@ TEST(SceneInput, SlowDriftClosesOnceItAddsUpToSixPixels) {
 }
 
 TEST(SceneInput, KeyDownTogglesThePauseAndKeyUpDoesNothing) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   ASSERT_TRUE(s.timer.enabled());
@@ -81,7 +81,7 @@ TEST(SceneInput, EveryCloseMessageClosesOnceAndStaysUnhandled) {
   for (std::uint32_t message : {wm::Activate, wm::ActivateApp, wm::NcActivate, wm::SysKeyDown, wm::SysKeyUp,
                                 wm::LButtonDown, wm::RButtonDown, wm::MButtonDown}) {
     SCOPED_TRACE(message);
-    Scene s;
+    Scene s(kScreenSize, Draws::Seeded);
     s.plantUsableSettings();
     s.form.FormShow();
     EXPECT_FALSE(s.host.post({message, 0, 0}));

@@ -1,0 +1,28 @@
+// Ship and planet pictures from the user's folder. They are outside input (users
+// download ship packs), so a picture that cannot be used is simply no picture: the
+// scene then draws a text ship or leaves a planet out, and shows nothing about it.
+#include "scene/main_form.h"
+
+#include "bitmaps/bmp_codec.h"
+#include "platform/file_system.h"
+
+namespace orvanel {
+
+namespace {
+
+// Larger than any picture a screen can use: a 24-bit 4096 x 4096 file is 48 MiB.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
+
+}  // namespace
+
+std::unique_ptr<Bitmap> TMainForm::LoadPictureFile(const std::string& path) const {
+  auto bytes = services_.files.readFile(path, kMaxPictureFileBytes);
+  if (!bytes) return nullptr;
+  try {
+    return std::make_unique<Bitmap>(DecodeBmp(*bytes));
+  } catch (const BmpError&) {
+    return nullptr;
+  }
+}
+
+}  // namespace orvanel
