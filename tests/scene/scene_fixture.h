@@ -78,4 +78,15 @@ inline bool allPixels(const Bitmap& picture, const Rect& rect, Color color) {
   return true;
 }
 
+// Whether two pictures have the same size and the same pixels.
+inline bool samePicture(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace orvanel::test
