@@ -42,6 +42,7 @@ void TPreviewForm::FormShow() {
   ShipX = 1 - ShipPic->width();
   ShipY = (PreviewHeight - ShipPic->height()) / 2;
   DrawShip();
+  InvalidateScreen(ShipRect());
   PreTimer.setEnabled(true);
 }
 
@@ -49,10 +50,12 @@ void TPreviewForm::PreTimerTimer() {
   if (!FollowParent()) return;
   const Rect old = ShipRect();
   FillRect(host_.screen(), old, kBlack);
-  InvalidateScreen(old);
   ++ShipX;
   if (ShipX > PreviewWidth) ShipX = 1 - ShipPic->width();
   DrawShip();
+  // One copy to the window for the old place and the new: they share their rows.
+  const Rect now = ShipRect();
+  InvalidateScreen({std::min(old.Left, now.Left), now.Top, std::max(old.Right, now.Right), now.Bottom});
 }
 
 void TPreviewForm::FormClose() {
@@ -89,10 +92,7 @@ Rect TPreviewForm::ShipRect() const {
   return {ShipX, ShipY, ShipX + ShipPic->width(), ShipY + ShipPic->height()};
 }
 
-void TPreviewForm::DrawShip() {
-  CopyRect(*ShipPic, BoundsOf(*ShipPic), host_.screen(), ShipX, ShipY);
-  InvalidateScreen(ShipRect());
-}
+void TPreviewForm::DrawShip() { CopyRect(*ShipPic, BoundsOf(*ShipPic), host_.screen(), ShipX, ShipY); }
 
 void TPreviewForm::InvalidateScreen(const Rect& rect) {
   const Rect visible = IntersectRect(rect, BoundsOf(host_.screen()));
