@@ -40,7 +40,7 @@ void TPreviewForm::FormCreate() {
 void TPreviewForm::FormShow() {
   ShipPic = std::make_unique<Bitmap>(resources_.LoadBitmapResource("PRESHIP"));
   ShipX = 1 - ShipPic->width();
-  ShipY = (PreviewHeight - ShipPic->height()) / 2;
+  ShipY = CentredShipY();
   DrawShip();
   InvalidateScreen(ShipRect());
   PreTimer.setEnabled(true);
@@ -84,9 +84,13 @@ bool TPreviewForm::FollowParent() {
   }
   // The new screen is black; the tick draws the picture again, centred on the new height.
   FitToParent(*rect);
-  ShipY = (PreviewHeight - ShipPic->height()) / 2;
+  ShipY = CentredShipY();
   return true;
 }
+
+// Integer division truncates toward zero: a picture 3 pixels taller than the window sits
+// at -1, one pixel taller at 0.
+int TPreviewForm::CentredShipY() const { return (PreviewHeight - ShipPic->height()) / 2; }
 
 Rect TPreviewForm::ShipRect() const {
   return {ShipX, ShipY, ShipX + ShipPic->width(), ShipY + ShipPic->height()};

@@ -44,6 +44,7 @@ class TPreviewForm {
   void FitToParent(const Rect& rect);
   // Follows the preview window; false when it is gone and the form has closed.
   bool FollowParent();
+  int CentredShipY() const;
   Rect ShipRect() const;
   void DrawShip();
   // Marks the part of `rect` that lies on the screen.
