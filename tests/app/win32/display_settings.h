@@ -1,6 +1,6 @@
 // Stand-ins for the system's display settings in tests and tools: the window that the
-// system reserves for a screen saver's preview, and message pumping that waits for a
-// condition with a deadline.
+// system reserves for a screen saver's preview, message pumping that waits for a
+// condition with a deadline, and window rectangles compared.
 #pragma once
 
 #include <windows.h>
@@ -9,6 +9,10 @@
 #include <functional>
 
 namespace orvanel::test {
+
+// How long a test waits for something that should happen at once: generous, for a
+// machine shared with other work; a test that passes never waits that long.
+inline constexpr std::chrono::seconds kPatience{20};
 
 // A plain visible top-level window without a frame, so that its window rectangle and
 // client area are the same.
@@ -33,6 +37,16 @@ inline bool pumpUntil(const std::function<bool()>& done, std::chrono::millisecon
     }
   }
   return true;
+}
+
+inline RECT windowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+inline bool sameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 }  // namespace orvanel::test

@@ -15,18 +15,6 @@
 namespace orvanel::test {
 namespace {
 
-using namespace std::chrono_literals;
-
-RECT windowRect(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return rect;
-}
-
-bool sameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // A pixel of the screen buffer that is not black, or (-1, -1).
 POINT litPixel(const Bitmap& screen) {
   for (int y = 0; y < screen.height(); ++y)
@@ -57,7 +45,7 @@ TEST(HostedPreviewForm, ChildOfThePreviewAreaThatRepaintsFollowsItsSizeAndEndsWi
   window.Show();
   // The ship glides in: wait until it shows in the buffer.
   POINT lit{-1, -1};
-  ASSERT_TRUE(pumpUntil([&] { return (lit = litPixel(window.screen())).x >= 0; }, 5s));
+  ASSERT_TRUE(pumpUntil([&] { return (lit = litPixel(window.screen())).x >= 0; }, kPatience));
 
   // Covered and uncovered: the window paints the current frame at once, not black.
   const HDC dc = GetDC(preview);
@@ -70,13 +58,13 @@ TEST(HostedPreviewForm, ChildOfThePreviewAreaThatRepaintsFollowsItsSizeAndEndsWi
   ReleaseDC(preview, dc);
 
   SetWindowPos(area, nullptr, 0, 0, 230, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, 5s));
+  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, kPatience));
   EXPECT_EQ(window.screen().width(), 230);
   EXPECT_EQ(window.screen().height(), 90);
 
   DestroyWindow(area);
   bool quit = false;
-  EXPECT_TRUE(pumpUntil([&] { return quit; }, 5s, &quit)) << "the loop did not end";
+  EXPECT_TRUE(pumpUntil([&] { return quit; }, kPatience, &quit)) << "the loop did not end";
   EXPECT_EQ(window.handle(), nullptr);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

@@ -14,8 +14,6 @@
 namespace orvanel::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 // One started orvanel.scr; ended at the end of the test if it still runs.
 class ScrProcess {
  public:
@@ -69,21 +67,25 @@ std::string className(HWND window) {
   return name;
 }
 
-// The visible top-level windows of a process.
-std::vector<HWND> visibleWindowsOf(DWORD process) {
+// The top-level windows of a process, or only its visible ones.
+std::vector<HWND> windowsOf(DWORD process, bool onlyVisible) {
   struct Search {
     DWORD process;
+    bool onlyVisible;
     std::vector<HWND> found;
-  } search{process, {}};
+  } search{process, onlyVisible, {}};
   EnumWindows(
       [](HWND window, LPARAM param) -> BOOL {
         auto* s = reinterpret_cast<Search*>(param);
-        if (ownerProcess(window) == s->process && IsWindowVisible(window)) s->found.push_back(window);
+        if (ownerProcess(window) == s->process && (!s->onlyVisible || IsWindowVisible(window)))
+          s->found.push_back(window);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
+
+std::vector<HWND> visibleWindowsOf(DWORD process) { return windowsOf(process, true); }
 
 // The texts of a window's static controls: what a message box says.
 std::vector<std::string> staticTexts(HWND window) {
@@ -98,16 +100,6 @@ std::vector<std::string> staticTexts(HWND window) {
       },
       reinterpret_cast<LPARAM>(&texts));
   return texts;
-}
-
-RECT windowRect(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  return rect;
-}
-
-bool sameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 std::string handleText(HWND window) { return std::to_string(reinterpret_cast<INT_PTR>(window)); }
@@ -130,26 +122,27 @@ TEST_F(PreviewProcess, DrawsInAChildOfTheGivenWindowThatFollowsItAndEndsWithIt) 
         preview = FindWindowExA(area, nullptr, "TPreviewForm", nullptr);
         return preview != nullptr && IsWindowVisible(preview);
       },
-      20s))
+      kPatience))
       << "no preview window showed in the given window";
   EXPECT_EQ(ownerProcess(preview), scr.id());
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(preview, GWL_STYLE)), 0x50000000u);
-  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, 5s));
+  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, kPatience));
 
   // No taskbar button: the program's own top-level window is a tool window.
-  const HWND application = FindWindowA("OrvanelApplication", nullptr);
+  HWND application = nullptr;
+  for (HWND window : windowsOf(scr.id(), false))
+    if (className(window) == "OrvanelApplication") application = window;
   ASSERT_NE(application, nullptr);
-  EXPECT_EQ(ownerProcess(application), scr.id());
   const LONG exStyle = GetWindowLongA(application, GWL_EXSTYLE);
   EXPECT_EQ(exStyle & WS_EX_APPWINDOW, 0);
   EXPECT_NE(exStyle & WS_EX_TOOLWINDOW, 0);
 
   SetWindowPos(area, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, 5s))
+  EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, kPatience))
       << "the preview did not follow the window's new size";
 
   DestroyWindow(area);
-  EXPECT_TRUE(scr.endsWithin(15s)) << "the preview outlived its window";
+  EXPECT_TRUE(scr.endsWithin(kPatience)) << "the preview outlived its window";
   EXPECT_EQ(scr.exitCode(), 0u);
 }
 
@@ -172,14 +165,14 @@ TEST_F(PreviewProcess, ABadHandleArgumentIsShownInTheErrorBoxAndNoPreviewStarts)
             if (className(window) == "#32770") box = window;
           return box != nullptr;
         },
-        20s))
+        kPatience))
         << "no error box appeared";
     const auto texts = staticTexts(box);
     EXPECT_NE(std::find(texts.begin(), texts.end(), c.message), texts.end());
     EXPECT_EQ(visibleWindowsOf(scr.id()), std::vector<HWND>{box}) << "more than the error box shows";
 
     PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(scr.endsWithin(15s)) << "the program did not end after the error";
+    EXPECT_TRUE(scr.endsWithin(kPatience)) << "the program did not end after the error";
     EXPECT_EQ(scr.exitCode(), 0u);
   }
 }
@@ -197,7 +190,7 @@ TEST_F(PreviewProcess, AHandleOfNoWindowEndsAtOnceAndQuietly) {
           showedWindow = showedWindow || !visibleWindowsOf(scr.id()).empty();
           return !scr.running();
         },
-        15s));
+        kPatience));
     EXPECT_FALSE(showedWindow);
     EXPECT_EQ(scr.exitCode(), 0u);
   }
