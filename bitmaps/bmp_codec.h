@@ -23,6 +23,9 @@ class BmpError : public std::runtime_error {
 };
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> file);      // throws BmpError
+// The width (X) and height (Y) that DecodeBmp would give, read from the headers alone,
+// so that a caller can refuse a picture before its pixels are decoded. Throws BmpError.
+Point BmpSize(std::span<const std::uint8_t> file);
 Bitmap ReadBmpFile(const std::string& path);                // throws BmpError
 // A packed DIB: the info header, colour table and pixels without the file header, as
 // Windows stores a bitmap resource.

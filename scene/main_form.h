@@ -107,6 +107,9 @@ class TMainForm {
   void PlayResSound(const std::string& Name, bool Wait);
   void PlayFileSound(const std::string& Path, bool Wait);
 
+  // How many ticks failed and were recovered from by starting the next battle.
+  int recoveries() const { return recoveries_; }
+
   // The form's state, open to the host and to tests as a form's fields are.
   Timer& Timer1;
   std::unique_ptr<Bitmap> ExplodeWork, ImpactSave, ShieldPic, ExplodePic, WarpPic, Backdrop;
@@ -141,18 +144,35 @@ class TMainForm {
   // The picture file at `path` as a 24-bit picture, or nothing when it is missing,
   // unreadable, too large or not a picture the codec takes. Never throws.
   std::unique_ptr<Bitmap> LoadPictureFile(const std::string& path) const;
+  // Reads the ship file `Entry` into `Ship` with its picture, or a text picture, turned
+  // to face the other ship and keyed as its file says.
+  void LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1);
   // The other half of every transition: State = S, then EnterState(S).
   void GoToState(TSceneState S);
   // One step of the current state (the tick table).
   void StepState();
-  // A tick that failed half-way leaves the scene in a state it can go on from.
+  // A tick that failed half-way leaves the scene in a state it can go on from: the
+  // next battle, on the clean backdrop.
   void RecoverFromFailedTick();
+  // The rows of the tick table that the two ships share, with the acting ship given.
+  void MoveShip(TSceneShip& Ship, int Edge, int Dx, int Dy);
+  void StepEntering(TSceneShip& Ship, const TSceneShip& Other, TSceneState OtherEnters);
+  void StepFiring(const TSceneShip& Attacker, TSceneShip& Target, bool AtShield, TSceneState Sparks);
+  void StepSparks(const TSceneShip& Attacker, const TSceneShip& Target, bool AtShield, TSceneState Next);
+  void StepExploding(const TSceneShip& Ship, TSceneState Fades);
+  void StepFading(const TSceneShip& Ship, TSceneState WinnerLeaves);
+  void StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves);
+  void StepChange();
+  void EndBattle(TSceneShip& Leaving);
 
   FormHost& host_;
   SceneServices services_;
   // FormShow ran to its end. A key press must not start the timer of a scene whose
   // preparation failed half-way: its ticks would work on pictures that do not exist.
   bool started_ = false;
+  // A recovery that itself failed is tried again on the next tick.
+  bool recoveryPending_ = false;
+  int recoveries_ = 0;
 };
 
 }  // namespace orvanel

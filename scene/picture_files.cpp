@@ -10,7 +10,11 @@ namespace orvanel {
 
 namespace {
 
-// Larger than any picture a screen can use: a 24-bit 4096 x 4096 file is 48 MiB.
+// A picture larger than this on either side is no ship or planet for any screen; the
+// limit keeps a downloaded file from claiming hundreds of megabytes (a small
+// run-length-encoded file can describe a huge picture). 4096 x 4096 is 48 MiB.
+constexpr int kMaxPictureSide = 4096;
+// A 24-bit 4096 x 4096 file with its headers is just over 48 MiB.
 constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
 
 }  // namespace
@@ -19,6 +23,8 @@ std::unique_ptr<Bitmap> TMainForm::LoadPictureFile(const std::string& path) cons
   auto bytes = services_.files.readFile(path, kMaxPictureFileBytes);
   if (!bytes) return nullptr;
   try {
+    const Point size = BmpSize(*bytes);
+    if (size.X > kMaxPictureSide || size.Y > kMaxPictureSide) return nullptr;
     return std::make_unique<Bitmap>(DecodeBmp(*bytes));
   } catch (const BmpError&) {
     return nullptr;
