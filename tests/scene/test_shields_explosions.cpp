@@ -86,6 +86,40 @@ TEST(Explosion, StartsOverTheShipsMiddleThird) {
   EXPECT_EQ(s.form.ExplosionRect, (Rect{166, 333, 234, 367}));
 }
 
+// As the battle plays it: five burst frames, each 30 pixels wider on every side, the
+// fifth reaching beyond an eighth of the ship; then nine fade frames, each dimmer.
+TEST(Explosion, GrowsOverFiveBurstFramesThenFadesInNine) {
+  Scene s({800, 600});
+  showBackdrop(s, filled(800, 600, kGrey), Bitmap(8, 4), filled(4, 4, 0xF0F0F0));
+  placeShip(s.form.Ship2, filled(200, 100, kBlue), {100, 300});
+  placeShip(s.form.Ship1, filled(50, 50, kBlue), {700, 300});
+  s.form.Ship1.Active = s.form.Ship2.Active = true;
+  s.form.State = ssShip2Explodes;
+  s.form.EnterState(ssShip2Explodes);
+
+  std::vector<Rect> bursts;
+  while (s.form.State == ssShip2Explodes && bursts.size() < 10) {
+    s.host.clearDirty();
+    s.form.Timer1Timer();
+    bursts.insert(bursts.end(), s.host.dirtyRects().begin(), s.host.dirtyRects().end());
+  }
+  EXPECT_EQ(bursts, (std::vector<Rect>{{166, 333, 234, 367},
+                                       {136, 303, 264, 397},
+                                       {106, 273, 294, 427},
+                                       {76, 243, 324, 457},
+                                       {46, 213, 354, 487}}));
+  ASSERT_EQ(s.form.State, ssShip2ExplosionFades);
+
+  std::vector<int> fireball;  // one byte of the dimmed fireball, frame by frame
+  while (s.form.State == ssShip2ExplosionFades && fireball.size() < 20) {
+    s.form.Timer1Timer();
+    fireball.push_back(redOf(s.form.ExplodeWork->pixel(0, 0)));
+  }
+  EXPECT_EQ(fireball, (std::vector<int>{210, 180, 150, 120, 90, 60, 30, 0, 0}));  // 240 shifted by -30 .. -255
+  EXPECT_EQ(s.form.State, ssShip1Leaves);
+  EXPECT_TRUE(allPixels(s.host.screen(), {46, 213, 354, 487}, kGrey));
+}
+
 // A fireball 4 x 4: red in its middle 2 x 2, black around, stretched over the fifth
 // burst frame's rectangle of a 200 x 100 ship at (100, 300). Its black is left out, so
 // the ship and the backdrop show there.
