@@ -173,6 +173,11 @@ class TMainForm {
   // A recovery that itself failed is tried again on the next tick.
   bool recoveryPending_ = false;
   int recoveries_ = 0;
+  // The pictures the effects compose their frames in (the frame put on the screen, an
+  // effect stretched to the frame's size, the effect picture turned and dimmed). Kept
+  // from tick to tick, so that a frame reuses their memory: fresh large allocations cost
+  // more than the drawing itself.
+  Bitmap effectFrame_, effectLayer_, effectSource_;
 };
 
 }  // namespace orvanel

@@ -38,12 +38,17 @@ inline Rect RelativeTo(const Rect& rect, const Rect& origin) {
   return {rect.Left - origin.Left, rect.Top - origin.Top, rect.Right - origin.Left, rect.Bottom - origin.Top};
 }
 
-// A new picture of `area`'s size holding `source`'s pixels of `area` (which lies
-// inside `source`).
-inline Bitmap PictureOf(const Bitmap& source, const Rect& area) {
-  Bitmap picture(area.width(), area.height());
+// Makes `picture` hold `source`'s pixels of `area` (which lies inside `source`), in
+// the memory it already has when that is large enough.
+inline Bitmap& CopyAreaInto(Bitmap& picture, const Bitmap& source, const Rect& area) {
+  picture.setSize(area.width(), area.height());
   CopyRect(source, area, picture, 0, 0);
   return picture;
+}
+
+// Makes `picture` a copy of the whole of `source`'s pixels, likewise.
+inline Bitmap& CopyInto(Bitmap& picture, const Bitmap& source) {
+  return CopyAreaInto(picture, source, {0, 0, source.width(), source.height()});
 }
 
 }  // namespace orvanel
