@@ -78,6 +78,7 @@ void TMainForm::DrawBeamLine(Point Start, Point End, int Width, Color Colour) {
                      ClampCoordinate(std::int64_t{Start.Y} - area.Top));
   SmoothLineTo(beam, ClampCoordinate(std::int64_t{End.X} - area.Left), ClampCoordinate(std::int64_t{End.Y} - area.Top));
   PresentAt(beam, area.Left, area.Top);
+  attackMarks_ = Bounding(attackMarks_, area);
 }
 
 Rect TMainForm::BeamRect(Point Start, Point End, int MaxX, int Margin, int MaxY) {
@@ -97,7 +98,9 @@ void TMainForm::ErasePhaserBeam() {
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{taller.Y} + taller.height() + kBattleAreaMargin, Backdrop->height());
   // From Ship1's left edge to Ship2's right edge; the area takes the bottom row too.
-  const Rect area = VisiblePart(Ship1.X, top, std::int64_t{Ship2.X} + Ship2.width(), bottom + 1, host_.screen());
+  const Rect battleArea = VisiblePart(Ship1.X, top, std::int64_t{Ship2.X} + Ship2.width(), bottom + 1, host_.screen());
+  const Rect area = Bounding(battleArea, attackMarks_);
+  attackMarks_ = {};
   if (area.empty()) return;
   Bitmap& restored = CopyAreaInto(effectFrame_, *Backdrop, area);
   for (const TSceneShip* ship : {&Ship1, &Ship2}) {

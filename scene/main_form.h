@@ -178,6 +178,10 @@ class TMainForm {
   // from tick to tick, so that a frame reuses their memory: fresh large allocations cost
   // more than the drawing itself.
   Bitmap effectFrame_, effectLayer_, effectSource_;
+  // What the running attack has drawn on the screen (beams, the shield flare). Points
+  // from ship files may lie far outside the pictures and so the beam outside the area
+  // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.
+  Rect attackMarks_;
 };
 
 }  // namespace orvanel

@@ -33,6 +33,13 @@ inline Rect VisiblePart(const Rect& rect, const Bitmap& screen) {
   return VisiblePart(rect.Left, rect.Top, rect.Right, rect.Bottom, screen);
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect Bounding(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 // `rect` seen from a picture whose top-left corner lies at `origin`.
 inline Rect RelativeTo(const Rect& rect, const Rect& origin) {
   return {rect.Left - origin.Left, rect.Top - origin.Top, rect.Right - origin.Left, rect.Bottom - origin.Top};

@@ -55,6 +55,7 @@ void TMainForm::DrawShieldHit(const TSceneShip& Ship, Bitmap& Canvas) {
   AddBitmapSaturated(flare, composed);
   CopyRect(composed, BoundsOf(composed), Canvas, area.Left, area.Top);
   InvalidateScreen(area);
+  attackMarks_ = Bounding(attackMarks_, area);
 }
 
 void TMainForm::PrepareExplosionImage(std::int16_t Amount) {

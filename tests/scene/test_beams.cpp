@@ -160,7 +160,8 @@ TEST(PhaserBeam, EraseRestoresTheBattleAreaWithBothShips) {
 }
 
 // Ship files are outside input: whatever they hold, a whole attack in each direction
-// touches only the screen, and a beam of no width has no impact square.
+// touches only the screen, leaves no trace once it is over, and a beam of no width has
+// no impact square.
 TEST(PhaserBeam, ExtremeShipFileValuesStayOnTheScreen) {
   struct Case {
     const char* name;
@@ -197,10 +198,12 @@ TEST(PhaserBeam, ExtremeShipFileValuesStayOnTheScreen) {
     s.form.Ship2.ShieldY = INT_MIN;
     for (const TSceneShip* attacker : {&s.form.Ship1, &s.form.Ship2}) {
       for (const bool atShield : {false, true}) {
+        const bool ship1Fires = attacker == &s.form.Ship1;
         s.form.DrawPhaserBeam(*attacker, true, atShield);
         s.form.ErasePhaserBeam();
+        if (atShield) s.form.DrawShieldHit(ship1Fires ? s.form.Ship2 : s.form.Ship1, s.host.screen());
         s.form.DrawPhaserBeam(*attacker, false, atShield);
-        s.form.AimPhaserImpact(attacker == &s.form.Ship1, atShield);
+        s.form.AimPhaserImpact(ship1Fires, atShield);
         EXPECT_LE(s.form.ImpactSave->width(), 64);
         EXPECT_LE(s.form.ImpactSave->height(), 48);
         if (attacker->Def.PhaserWidth <= 0) {
@@ -210,7 +213,18 @@ TEST(PhaserBeam, ExtremeShipFileValuesStayOnTheScreen) {
           s.form.RestoreImpactArea();
           s.form.DrawImpactSparks(*attacker);
         }
+        s.form.RestoreImpactArea();
         s.form.ErasePhaserBeam();
+        // Wherever the beam went, the attack leaves the backdrop and the two ships.
+        const Rect ship1{2, 10, 18, 18}, ship2{40, 12, 56, 20};
+        int traces = 0;
+        for (int y = 0; y < 48; ++y)
+          for (int x = 0; x < 64; ++x) {
+            const auto in = [x, y](const Rect& r) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; };
+            const Color expected = in(ship1) || in(ship2) ? kBlue : s.form.Backdrop->pixel(x, y);
+            if (s.host.screen().pixel(x, y) != expected) ++traces;
+          }
+        EXPECT_EQ(traces, 0);
       }
     }
     EXPECT_TRUE(dirtyOnScreen(s));
