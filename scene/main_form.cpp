@@ -42,6 +42,8 @@ void TMainForm::FormShow() {
   host_.setMessageHook([this](const Message& Msg, bool& Handled) { AppMessage(Msg, Handled); });
   ErrorText.clear();
   host_.setCursorHidden(true);
+  // The battle runs on the primary screen; the others stay black while it runs.
+  host_.coverOtherScreens(true);
   ErrorText = ReadSettings();
   services_.random.Randomize();
   if (!ErrorText.empty()) {
@@ -138,6 +140,7 @@ void TMainForm::FormClose() {
   ShipList.reset();
   PlanetList.reset();
   host_.setCursorHidden(false);
+  host_.coverOtherScreens(false);
 }
 
 }  // namespace orvanel

@@ -94,6 +94,14 @@ void SceneWindow::setMessageHook(MessageHook hook) {
   });
 }
 
+void SceneWindow::coverOtherScreens(bool covered) {
+  if (covered) {
+    covers_.cover(handle());
+  } else {
+    covers_.uncover();
+  }
+}
+
 void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
 
 void SceneWindow::setBounds(const Rect& bounds) {
@@ -180,8 +188,10 @@ void SceneWindow::FormClose() {
   KillTimer(handle(), kTimerId);
   timerEnabled_ = false;
   if (form_) form_->FormClose();
-  // Whatever the form did, the pointer comes back with the end of the scene.
+  // Whatever the form did, the pointer and the other screens come back with the end of
+  // the scene.
   setCursorHidden(false);
+  covers_.uncover();
 }
 
 }  // namespace orvanel

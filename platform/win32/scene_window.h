@@ -16,6 +16,7 @@
 
 #include "platform/form_host.h"
 #include "platform/win32/form_window.h"
+#include "platform/win32/screen_covers.h"
 
 namespace orvanel {
 
@@ -49,6 +50,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
   void setMessageHook(MessageHook hook) override;
+  void coverOtherScreens(bool covered) override;
   void removeTaskbarButton() override;
   void setBounds(const Rect& bounds) override;
   void close() override { Close(); }
@@ -71,6 +73,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void applyTimer();
 
   std::unique_ptr<SceneForm> form_;
+  ScreenCovers covers_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
   bool handlerRunning_ = false;
