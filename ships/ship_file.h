@@ -1,16 +1,17 @@
 // Ship files: the one reader and the one writer of TShipDef.
 //
 // A ship file is an INI file with the sections "Ship" and "Phaser" (see IniFile for
-// the text rules), read and written through a FileSystem, and the picture for the
-// default transparent colour is read through the same one. Files are outside input
-// (users exchange ship packs), so neither
-// operation loads a file larger than kMaxShipFileBytes, 64 KiB: a real one is a dozen
-// lines, and a parsed line costs up to about 100 bytes of memory. ReadShipFile
-// reports a larger file as unreadable; WriteShipFile refuses to rewrite it.
+// the text rules), read and written through a FileSystem; the picture for the default
+// transparent colour is read through the same one. Files are outside input (users
+// exchange ship packs), so neither operation loads a file larger than
+// kMaxShipFileBytes, 64 KiB: a real one is a dozen lines, and a parsed line costs up
+// to about 100 bytes of memory. ReadShipFile reports a larger file as unreadable;
+// WriteShipFile refuses to rewrite it.
 //
 // ReadShipFile is true when the reading ran to its end, also for a missing file or
 // missing keys (their defaults apply); it is false when the file exists but cannot be
-// read or is too large, and then Def is left as it was. Phaser is set only when the
+// read (a folder of that name included) or is too large, and then Def is left as it
+// was. Phaser is set only when the
 // section "Phaser" holds a key; otherwise the phaser fields are left as they were.
 // Without a "TransparentColor" key the colour is the top-left pixel of the picture,
 // or black when the picture cannot be loaded.
