@@ -55,28 +55,26 @@ struct Decoded {
 // One character of UTF-8 at the start of `text`. Surrogates are accepted, since the
 // UTF-8 made from a UTF-16 file may hold a lone one; overlong forms are not.
 Decoded nextUtf8(std::string_view text) {
+  struct Form {
+    unsigned char leadMask, leadBits;
+    std::size_t length;
+    char32_t smallest;
+  };
+  static constexpr Form kForms[] = {
+      {0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
-  char32_t c = 0;
-  char32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07, smallest = 0x10000;
-  } else {
-    return {0, 0};
+  for (const Form& form : kForms) {
+    if ((byte(0) & form.leadMask) != form.leadBits) continue;
+    if (text.size() < form.length) return {0, 0};
+    char32_t c = byte(0) & static_cast<unsigned char>(~form.leadMask);
+    for (std::size_t i = 1; i < form.length; ++i) {
+      if ((byte(i) & 0xC0) != 0x80) return {0, 0};
+      c = (c << 6) | (byte(i) & 0x3F);
+    }
+    if (c < form.smallest || c > 0x10FFFF) return {0, 0};
+    return {c, form.length};
   }
-  if (text.size() < length) return {0, 0};
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (byte(i) & 0x3F);
-  }
-  if (c < smallest || c > 0x10FFFF) return {0, 0};
-  return {c, length};
+  return {0, 0};
 }
 
 std::string utf16LeToUtf8(std::string_view bytes) {
