@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
 #include "scene/main_form.h"
 #include "scene/screen_areas.h"
 

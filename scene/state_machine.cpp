@@ -5,9 +5,9 @@
 
 #include <exception>
 
+#include "base/geometry.h"
 #include "bitmaps/drawing.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 
 namespace orvanel {
 

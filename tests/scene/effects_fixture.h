@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "base/geometry.h"
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
 #include "scene_fixture.h"
 
 namespace orvanel::test {

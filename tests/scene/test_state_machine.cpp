@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "base/geometry.h"
 #include "choice_random.h"
 #include "fleet_builder.h"
-#include "platform/rect_ops.h"
 #include "scene/headless/headless_battle.h"
 #include "scene_fixture.h"
 
