@@ -5,8 +5,11 @@
 // Timer: the form draws into an owned 24-bit top-down screen buffer and marks rectangles;
 // after each handler (FormShow, a timer tick, the message hook) each marked rectangle is
 // copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from the same
-// buffer. Handlers never overlap: a tick that arrives while a handler runs (say, inside
-// the error box's own message loop) is skipped.
+// buffer. The form's input hook gets the input the message loop takes from the queue and
+// the application's deactivation, which Windows sends to the window procedure, each
+// translated into an input event. Handlers never overlap: a tick or an event that
+// arrives while a handler runs (say, inside the error box's own message loop) is
+// skipped.
 #pragma once
 
 #include <memory>
@@ -44,7 +47,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   Point screenSize() const override;
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
-  void setMessageHook(MessageHook hook) override;
+  void setInputHook(InputHook hook) override;
   void removeTaskbarButton() override;
   void close() override { Close(); }
 
@@ -64,10 +67,12 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void present();
   void copyToWindow(HDC dc, const Rect& rect) const;
   void applyTimer();
+  void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
+  InputHook inputHook_;
   bool handlerRunning_ = false;
   bool cursorHidden_ = false;
   bool timerEnabled_ = false;
