@@ -38,5 +38,21 @@ TEST(SingleInstance, OfStartsRacingForTheNameExactlyOneWins) {
   }
 }
 
+// A mutex of that name that this process may not open is still another scene's: say, one
+// started with other rights.
+TEST(SingleInstance, AMutexThisProcessMayNotOpenIsAnotherScenes) {
+  const std::string name = "OrvanelSingleInstanceTest-" + std::to_string(GetCurrentProcessId()) + "-closed";
+  ACL noAccess{};
+  ASSERT_TRUE(InitializeAcl(&noAccess, sizeof noAccess, ACL_REVISION));
+  SECURITY_DESCRIPTOR descriptor{};
+  ASSERT_TRUE(InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION));
+  ASSERT_TRUE(SetSecurityDescriptorDacl(&descriptor, TRUE, &noAccess, FALSE));
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, &descriptor, FALSE};
+  ASSERT_NE(CreateMutexA(&attributes, FALSE, name.c_str()), nullptr);
+  ASSERT_EQ(OpenMutexA(MUTEX_ALL_ACCESS, FALSE, name.c_str()), nullptr);
+
+  EXPECT_FALSE(ClaimSingleInstance(name.c_str()));
+}
+
 }  // namespace
 }  // namespace orvanel
