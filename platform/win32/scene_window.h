@@ -3,11 +3,11 @@
 // A borderless, topmost popup over the whole primary screen, owned by the application
 // window (so it has no taskbar button), black. It implements FormHost and the form's
 // Timer: the form draws into an owned 24-bit top-down screen buffer and marks rectangles;
-// after each handler (FormShow, a timer tick, the message hook) each marked rectangle is
+// after each handler (FormShow, a timer tick, an input event) each marked rectangle is
 // copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from the same
 // buffer. The form's input hook gets the input the message loop takes from the queue and
 // the application's deactivation, which Windows sends to the window procedure, each
-// translated into an input event. Handlers never overlap: a tick or an event that
+// translated into an input event; every message is still dispatched as usual. Handlers never overlap: a tick or an event that
 // arrives while a handler runs (say, inside the error box's own message loop) is
 // skipped.
 #pragma once

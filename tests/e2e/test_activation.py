@@ -11,12 +11,13 @@ def other_program():
     started = []
 
     def _start(name):
-        started.append(name)
-        return subprocess.Popen(["wine", name], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append((name, subprocess.Popen(["wine", name], stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL)))
 
     yield _start
-    for name in started:
+    for name, process in started:
         subprocess.run(["wine", "taskkill", "/f", "/im", name + ".exe"], capture_output=True)
+        process.wait(timeout=30)
 
 
 def test_another_programs_window_in_front_ends_the_scene(start, no_settings, other_program):

@@ -164,7 +164,7 @@ class RivalWindow {
 
   std::atomic<DWORD> threadId_ = 0;
   std::atomic<bool> finished_ = false;
-  std::thread thread_;
+  std::thread thread_;  // last: it starts at once and uses the members above
 };
 
 TEST_F(SceneWindowTest, TakingTheFrontIsNoEventAndLosingItToAnotherThreadIs) {
