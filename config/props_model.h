@@ -106,6 +106,7 @@ class PropsModel {
 
  private:
   struct Page;
+  static FileList::CaptionOrder captionOrder(const ConfigServices& services);
   Page shipsPage();
   Page planetsPage();
   void refreshLists(const Page& page);

@@ -91,6 +91,7 @@ class ShipFileModel {
   GetPosModel& picker_;
   std::string folder_;    // the ships folder of the current use
   std::string fileName_;  // the ship file of the current use; empty for a new ship not yet saved
+  bool saved_ = false;    // the current use wrote its file
   bool visible_ = false;
 };
 
