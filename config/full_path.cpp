@@ -69,7 +69,10 @@ std::string FullPathName(std::string_view path, std::string_view currentFolder) 
     rest = path.substr(2);
     const bool sameDrive = hasDrive(current.root) && std::toupper(static_cast<unsigned char>(root[0])) ==
                                                          std::toupper(static_cast<unsigned char>(current.root[0]));
-    if ((rest.empty() || !isSeparator(rest.front())) && sameDrive) appendComponents(parts, current.rest);
+    if ((rest.empty() || !isSeparator(rest.front())) && sameDrive) {
+      root = current.root;
+      appendComponents(parts, current.rest);
+    }
   } else {
     root = current.root;
     if (path.empty() || !isSeparator(path.front())) appendComponents(parts, current.rest);

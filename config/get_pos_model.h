@@ -45,7 +45,7 @@ class GetPosModel {
   int PickedX = -1;
   int PickedY = -1;
   Color PickedColour = kNoColourPicked;
-  std::string StatusText;      // panel 1
+  std::string StatusText;       // panel 1
   std::optional<Color> Swatch;  // panel 0; nothing shows the button face
 
   const Bitmap& Picture() const { return picture_; }

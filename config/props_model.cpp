@@ -32,10 +32,14 @@ FileList::CaptionOrder PropsModel::captionOrder(const ConfigServices& services) 
 
 FileList& PropsModel::list(ListId id) {
   switch (id) {
-    case ListId::UsedList: return UsedList;
-    case ListId::AvailableList: return AvailableList;
-    case ListId::PlanetUsedList: return PlanetUsedList;
-    case ListId::PlanetAvailableList: break;
+    case ListId::UsedList:
+      return UsedList;
+    case ListId::AvailableList:
+      return AvailableList;
+    case ListId::PlanetUsedList:
+      return PlanetUsedList;
+    case ListId::PlanetAvailableList:
+      break;
   }
   return PlanetAvailableList;
 }

@@ -195,9 +195,8 @@ bool ShipFileModel::OKBtnClick() {
 
 void ShipFileModel::RefreshBmpList(const std::string& Folder) {
   BmpFileItems = files_.listFiles(Folder, "*.bmp");
-  std::ranges::sort(BmpFileItems, [this](const std::string& a, const std::string& b) {
-    return services_.compareCaptions(a, b) < 0;
-  });
+  std::ranges::sort(BmpFileItems,
+                    [this](const std::string& a, const std::string& b) { return services_.compareCaptions(a, b) < 0; });
 }
 
 void ShipFileModel::pickPosition(std::string& xEdit, std::string& yEdit) {
