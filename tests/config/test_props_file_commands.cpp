@@ -99,17 +99,20 @@ TEST_F(FileCommands, DeletingAShipDeletesItsFileAndItsPicture) {
 TEST_F(FileCommands, DeletingAShipFollowsItsPictureNameNowhereElse) {
   files.addFile("C:\\Fleet\\Keep.bmp");
   files.addFile("C:\\Windows\\win.ini");
-  const char* names[] = {"..\\Keep.bmp", "C:\\Windows\\win.ini", "D:Keep.bmp", "..", ""};
+  files.addFile(kShips + "Other.shp", "[Ship]\r\nBmpName=Other.bmp\r\n");
+  const char* names[] = {"..\\Keep.bmp", "C:\\Windows\\win.ini", "D:Keep.bmp", "..", "", "OTHER.SHP"};
   int n = 0;
   for (const char* bmpName : names) {
     files.addFile(kShips + "S" + std::to_string(n++) + ".shp", "[Ship]\r\nBmpName=" + std::string(bmpName) + "\r\n");
   }
   props.FormShow();
-  for (const FileListItem& item : props.AvailableList.items()) props.AvailableList.select(item.id);
+  for (const FileListItem& item : props.AvailableList.items()) {
+    if (item.caption != "Other.shp") props.AvailableList.select(item.id);
+  }
 
   props.DeleteShipFiles();
 
-  EXPECT_TRUE(props.AvailableList.empty());
+  EXPECT_EQ(captionsOf(props.AvailableList), std::vector<std::string>{"Other.shp"});
   EXPECT_TRUE(files.FileExists("C:\\Fleet\\Keep.bmp"));
   EXPECT_TRUE(files.FileExists("C:\\Windows\\win.ini"));
 }
