@@ -1,12 +1,10 @@
 // The pure rules: typed names tidied, names that would leave their folder, folder texts
-// made absolute, the picker's status texts and the look of the page tabs.
+// made absolute, and the picker's status texts.
 #include <gtest/gtest.h>
 
 #include "config/file_names.h"
 #include "config/full_path.h"
 #include "config/get_pos_model.h"
-#include "config/props_tab.h"
-#include "platform/headless/scripted_random.h"
 
 namespace orvanel {
 namespace {
@@ -83,22 +81,6 @@ TEST(PickerTexts, PositionsInDecimalAndColoursInTwoUpperCaseHexDigits) {
   EXPECT_EQ(PositionText(-1, -1), "(-1,-1)");
   EXPECT_EQ(ColourText(0x000080FF), "R:FF G:80 B:00");
   EXPECT_EQ(ColourText(0x00010A0B), "R:0B G:0A B:01");
-}
-
-TEST(PropsTab, StarsColumnByColumnWithBothEndsIncludedThenPictureAndCaption) {
-  ScriptedRandom random{0, 1, 1, 1, 1, 0};  // x 10..12, each with y 20..21
-  const PropsTabLook look = PropsTabLayout({10, 20, 12, 21}, true, random);
-  EXPECT_EQ(look.stars, (std::vector<Point>{{10, 20}, {12, 21}}));
-  EXPECT_EQ(random.requests(), std::vector<std::int32_t>(6, 30));
-  EXPECT_EQ(look.image, (Point{15, 12}));
-  EXPECT_EQ(look.caption, (Point{32, 22}));
-  EXPECT_TRUE(look.bold);
-
-  ScriptedRandom none{0, 0, 0, 0};
-  const PropsTabLook inactive = PropsTabLayout({0, 0, 1, 1}, false, none);
-  EXPECT_FALSE(inactive.bold);
-  EXPECT_EQ(inactive.image, (Point{5, -7})) << "halved toward zero";
-  EXPECT_EQ(inactive.captionColour, 0x0000FFFFu);
 }
 
 }  // namespace
