@@ -28,8 +28,12 @@ HCURSOR arrowCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* I
 }  // namespace
 
 SceneWindow::SceneWindow(Application& app, const std::string& caption)
-    : FormWindow(app, sceneStyle(caption)),
-      screen_(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) {}
+    : SceneWindow(app, sceneStyle(caption)) {}
+
+SceneWindow::SceneWindow(Application& app, const FormStyle& style)
+    : FormWindow(app, style),
+      screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
+              std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
 
 SceneWindow::~SceneWindow() {
   if (timerEnabled_ && handle() != nullptr) KillTimer(handle(), kTimerId);
@@ -46,7 +50,8 @@ void SceneWindow::Show() {
   });
   if (handle() == nullptr) return;  // FormShow may already have closed the form
   ShowWindow(handle(), SW_SHOW);
-  SetForegroundWindow(handle());
+  // A child window lives in someone else's window, which keeps the focus it has.
+  if ((GetWindowLongA(handle(), GWL_STYLE) & WS_CHILD) == 0) SetForegroundWindow(handle());
   UpdateWindow(handle());
   if (cursorHidden_) SetCursor(nullptr);
 }
@@ -90,6 +95,14 @@ void SceneWindow::setMessageHook(MessageHook hook) {
 }
 
 void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
+
+void SceneWindow::setBounds(const Rect& bounds) {
+  screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+  // Marked rectangles may lie outside the new buffer; the form marks what it redraws.
+  dirty_.clear();
+  SetWindowPos(handle(), nullptr, bounds.Left, bounds.Top, bounds.width(), bounds.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void SceneWindow::setEnabled(bool enabled) {
   timerEnabled_ = enabled;
