@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
+#include "base/geometry.h"
 #include "platform/resource_loader.h"
 
 namespace orvanel {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "bitmaps/bitmap.h"
+#include "base/geometry.h"
 
 namespace orvanel {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/win32/dib_info.h"
 
 namespace orvanel {
 
@@ -66,8 +67,7 @@ void SceneWindow::runHandler(Handler&& handler) {
 }
 
 void SceneWindow::invalidate(const Rect& rect) {
-  const Rect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0),
-                     std::min(rect.Right, screen_.width()), std::min(rect.Bottom, screen_.height())};
+  const Rect clipped = IntersectRect(rect, BoundsOf(screen_));
   if (!clipped.empty()) dirty_.push_back(clipped);
 }
 
@@ -135,13 +135,7 @@ void SceneWindow::copyToWindow(HDC dc, const Rect& rect) const {
   // The rows from rect.Top down form a top-down DIB of their own: no doubt about which
   // way the source's y counts.
   ORVANEL_ASSERT(screen_.stride() == Bitmap::paddedRowBytes(screen_.width()), "SceneWindow");
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = screen_.width();
-  info.bmiHeader.biHeight = -rect.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBgr24Info(screen_.width(), rect.height());
   SetDIBitsToDevice(dc, rect.Left, rect.Top, static_cast<DWORD>(rect.width()),
                     static_cast<DWORD>(rect.height()), rect.Left, 0, 0,
                     static_cast<UINT>(rect.height()), screen_.row(rect.Top), &info, DIB_RGB_COLORS);
@@ -157,9 +151,8 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(handle(), &paint);
-      const Rect area{std::max<int>(paint.rcPaint.left, 0), std::max<int>(paint.rcPaint.top, 0),
-                      std::min<int>(paint.rcPaint.right, screen_.width()),
-                      std::min<int>(paint.rcPaint.bottom, screen_.height())};
+      const Rect painted{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
+      const Rect area = IntersectRect(painted, BoundsOf(screen_));
       if (!area.empty()) copyToWindow(dc, area);
       EndPaint(handle(), &paint);
       return 0;
