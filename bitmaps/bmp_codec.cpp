@@ -54,6 +54,12 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file) {
   return decodeDibAt(dib, bmp::parseDibHeader(dib), pixelOffset - kFileHeader);
 }
 
+Point BmpSize(std::span<const std::uint8_t> file) {
+  if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') bmp::fail("it does not start with a bitmap file header");
+  const bmp::DibLayout layout = bmp::parseDibHeader(file.subspan(kFileHeader));
+  return {layout.width, layout.height};
+}
+
 Bitmap ReadBmpFile(const FileSystem& files, const std::string& path) {
   const auto bytes = files.readFile(path, kMaxBmpFileBytes);
   if (!bytes) throw BmpError("Unable to read " + path);

@@ -33,6 +33,9 @@ class BmpError : public std::runtime_error {
 };
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> file);  // throws BmpError
+// The width (X) and height (Y) that DecodeBmp would give, read from the headers alone,
+// so that a caller can refuse a picture before its pixels are decoded. Throws BmpError.
+Point BmpSize(std::span<const std::uint8_t> file);
 // Throws BmpError, whose message names the file, when it is missing, unreadable,
 // larger than kMaxBmpFileBytes or no valid bitmap.
 Bitmap ReadBmpFile(const FileSystem& files, const std::string& path);

@@ -37,6 +37,9 @@ class FormHost {
 
   // Hands every input event of the application to `hook` (none: stops handing them).
   virtual void setInputHook(InputHook hook) = 0;
+  // Covers every monitor but the primary one black (true), or uncovers them (false).
+  // A host with one screen has nothing to cover.
+  virtual void coverOtherScreens(bool covered) = 0;
   // Gives the application's own top-level window no taskbar button.
   virtual void removeTaskbarButton() = 0;
   // Moves and sizes the form's window (in its parent's pixels for a child window, in

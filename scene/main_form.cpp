@@ -41,6 +41,8 @@ void TMainForm::FormShow() {
   host_.setInputHook([this](const InputEvent& Event) { AppMessage(Event); });
   ErrorText.clear();
   host_.setCursorHidden(true);
+  // The battle runs on the primary screen; the others stay black while it runs.
+  host_.coverOtherScreens(true);
   ErrorText = ReadSettings();
   services_.random.Randomize();
   if (!ErrorText.empty()) {
@@ -78,8 +80,8 @@ void TMainForm::PrepareScene() {
   Ship1.Bitmap = std::make_unique<Bitmap>();
   Ship2.Bitmap = std::make_unique<Bitmap>();
   ExplodePic = loadPicture(services_.resources, "EXPLODEBMP");
-  // PrepareExplosionImage(0): the explosion at its own brightness is a plain copy.
-  ExplodeWork = std::make_unique<Bitmap>(*ExplodePic);
+  ExplodeWork = std::make_unique<Bitmap>();
+  PrepareExplosionImage(0);
   ImpactSave = std::make_unique<Bitmap>();
   ShieldPic = loadPicture(services_.resources, "SHIELDBMP");
   WarpPic = loadPicture(services_.resources, "WARPBMP");
@@ -89,17 +91,21 @@ void TMainForm::PrepareScene() {
   std::int32_t kind = bgSpace;
   // Only the low byte counts: out-of-range kinds are kept, not corrected.
   BackgroundKind = ReadBackground(services_.registry, kind) ? static_cast<TBackgroundKind>(kind & 0xFF) : bgSpace;
-  // The backdrop stays black until the backdrop kinds are drawn; show it as it is.
-  CopyRect(*Backdrop, BoundsOf(*Backdrop), host_.screen(), 0, 0);
-  InvalidateScreen(BoundsOf(*Backdrop));
+  BuildBackground(BackgroundKind);
 
   Ship1.Active = false;
   Ship2.Active = false;
+  GoToState(ChooseEnteringShip());
 }
 
 void TMainForm::InvalidateScreen(const Rect& rect) {
   Rect visible = IntersectRect(rect, BoundsOf(host_.screen()));
   if (!visible.empty()) host_.invalidate(visible);
+}
+
+void TMainForm::PresentAt(const Bitmap& picture, int x, int y) {
+  CopyRect(picture, BoundsOf(picture), host_.screen(), x, y);
+  InvalidateScreen({x, y, x + picture.width(), y + picture.height()});
 }
 
 void TMainForm::AppMessage(const InputEvent& Event) {
@@ -127,9 +133,12 @@ void TMainForm::FormClose() {
   ImpactSave.reset();
   Backdrop.reset();
   WarpPic.reset();
+  BackdropChange.Planet1.reset();
+  BackdropChange.Planet2.reset();
   ShipList.reset();
   PlanetList.reset();
   host_.setCursorHidden(false);
+  host_.coverOtherScreens(false);
 }
 
 }  // namespace orvanel

@@ -1,18 +1,25 @@
 // TMainForm: the full-screen scene, as a portable class.
 //
 // It knows nothing of Windows: its window, timer and pointer come through FormHost and
-// Timer, the settings through Registry, and text, files, random numbers and its own
-// pictures through the small interfaces of SceneServices. The host calls the handlers
-// (FormCreate, FormShow, Timer1Timer, AppMessage, FormClose) one at a time on one
-// thread; everything the form draws goes into host.screen().
+// Timer, the settings through Registry, and text, files, random numbers, sounds, the
+// desktop picture and its own pictures through the small interfaces of SceneServices.
+// The host calls the handlers (FormCreate, FormShow, Timer1Timer, AppMessage,
+// FormClose) one at a time on one thread; everything the form draws goes into
+// host.screen(), composed off screen and copied there in one step per rectangle.
+//
+// The battle's operations are methods of the form, one file per concern: the state
+// machine, ship loading, sprites and warp, beams and sparks, shields and explosions,
+// backdrops, sounds. They are public so that tests can drive each on its own.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bitmaps/bitmap.h"
 #include "platform/form_host.h"
+#include "scene/backdrop_change.h"
 #include "scene/scene_ship.h"
 #include "scene/scene_state.h"
 
@@ -23,6 +30,8 @@ class FileSystem;
 class TextRenderer;
 class RandomSource;
 class ResourceLoader;
+class SoundPlayer;
+class DesktopCapture;
 
 struct SceneServices {
   Registry& registry;
@@ -30,6 +39,8 @@ struct SceneServices {
   TextRenderer& text;  // renders in the form's font: "MS Sans Serif", 13 pixels
   RandomSource& random;
   ResourceLoader& resources;
+  SoundPlayer& sound;
+  DesktopCapture& desktop;  // the desktop as it was before the scene covered it
 };
 
 enum TBackgroundKind : std::uint8_t { bgSpace = 0, bgDesktop = 1, bgBlack = 2 };
@@ -38,16 +49,67 @@ class TMainForm {
  public:
   TMainForm(FormHost& host, Timer& timer1, SceneServices services);
 
+  // Window and lifecycle.
   void FormCreate();
   void FormShow();
   void FormClose();
   // The application-wide input hook, installed by FormShow.
   void AppMessage(const InputEvent& Event);
-  void Timer1Timer();
-
-  void EnterState(TSceneState S);
   void ShowMessageText(const std::string& Text);
   void ClearMessageArea();
+
+  // State machine.
+  void Timer1Timer();
+  void EnterState(TSceneState S);
+  TSceneState ChooseEnteringShip();
+  TSceneState ChooseAttack();
+  TSceneState ChooseBackdropChange();
+  void ShowBackground();
+  void GrowExplosionRect();
+
+  // Ship selection and loading.
+  void LoadBattleShips();
+  void MakeTextShip(TSceneShip& Ship, const std::string& Text, bool FacesRight);
+  void FlipShip(TSceneShip& Ship);
+  void SetShieldPoint(TSceneShip& Ship);
+
+  // Sprites, movement and warp.
+  void RestoreArea(int X, int Y, int Width, int Height);
+  void DrawSprite(const Bitmap& Picture, int X, int Y);
+  void DrawShip(const TSceneShip& Ship);
+  void EraseShipTrail(const TSceneShip& Ship, int Edge);
+  void DrawWarpFrame(const TSceneShip& Ship, int Frame);
+  void EraseWarpFrame(const TSceneShip& Ship, int Frame);
+
+  // Phaser beams and impact sparks.
+  void DrawPhaserBeam(const TSceneShip& Ship, bool HalfWay, bool AtShield);
+  void DrawBeamBetweenShips(bool AttackerFacesRight, bool HalfWay, Color Colour, bool AtShield);
+  void DrawBeamLine(Point Start, Point End, int Width, Color Colour);
+  static Rect BeamRect(Point Start, Point End, int MaxX, int Margin, int MaxY);
+  void ErasePhaserBeam();
+  void AimPhaserImpact(bool AttackerIsShip1, bool AtShield);
+  void RestoreImpactArea();
+  void DrawImpactSparks(const TSceneShip& Ship);
+
+  // Shields, hits and explosions. Canvas is the surface drawn on: the screen.
+  void DrawShieldHit(const TSceneShip& Ship, Bitmap& Canvas);
+  void PrepareExplosionImage(std::int16_t Amount);
+  void SetExplosionRect(const TSceneShip& Ship);
+  void DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, bool Burst);
+
+  // Backdrops, planets and backdrop changes.
+  void DrawStarField(Bitmap& Bitmap, const Rect& Rect);
+  Point RandomPlanetPos(const Bitmap& Picture, bool InLeftHalf);
+  void PrepareBackdropChange(TBackdropChange& Change);
+  void BuildBackground(TBackgroundKind Kind);
+  void StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+
+  // Sounds.
+  void PlayResSound(const std::string& Name, bool Wait);
+  void PlayFileSound(const std::string& Path, bool Wait);
+
+  // How many ticks failed and were recovered from by starting the next battle.
+  int recoveries() const { return recoveries_; }
 
   // The form's state, open to the host and to tests as a form's fields are.
   Timer& Timer1;
@@ -66,6 +128,7 @@ class TMainForm {
   bool SoundsOn = true;
   std::string ErrorText;
   TBackgroundKind BackgroundKind = bgSpace;
+  TBackdropChange BackdropChange;
   TSceneShip Ship1;
   TSceneShip Ship2;
 
@@ -76,12 +139,50 @@ class TMainForm {
   void PrepareScene();
   // Marks the part of `rect` that lies on the screen for presenting.
   void InvalidateScreen(const Rect& rect);
+  // Copies `picture` to the screen with its top-left corner at (x, y), clipped to the
+  // screen, and marks what changed: the one way a composed picture reaches the screen.
+  void PresentAt(const Bitmap& picture, int x, int y);
+  // The picture file at `path` as a 24-bit picture, or nothing when it is missing,
+  // unreadable, too large or not a picture the codec takes. Never throws.
+  std::unique_ptr<Bitmap> LoadPictureFile(const std::string& path) const;
+  // Reads the ship file `Entry` into `Ship` with its picture, or a text picture, turned
+  // to face the other ship and keyed as its file says.
+  void LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1);
+  // The other half of every transition: State = S, then EnterState(S).
+  void GoToState(TSceneState S);
+  // One step of the current state (the tick table).
+  void StepState();
+  // A tick that failed half-way leaves the scene in a state it can go on from: the
+  // next battle, on the clean backdrop.
+  void RecoverFromFailedTick();
+  // The rows of the tick table that the two ships share, with the acting ship given.
+  void MoveShip(TSceneShip& Ship, int Edge, int Dx, int Dy);
+  void StepEntering(TSceneShip& Ship, const TSceneShip& Other, TSceneState OtherEnters);
+  void StepFiring(const TSceneShip& Attacker, TSceneShip& Target, bool AtShield, TSceneState Sparks);
+  void StepSparks(const TSceneShip& Attacker, const TSceneShip& Target, bool AtShield, TSceneState Next);
+  void StepExploding(const TSceneShip& Ship, TSceneState Fades);
+  void StepFading(const TSceneShip& Ship, TSceneState WinnerLeaves);
+  void StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves);
+  void StepChange();
+  void EndBattle(TSceneShip& Leaving);
 
   FormHost& host_;
   SceneServices services_;
   // FormShow ran to its end. A key press must not start the timer of a scene whose
   // preparation failed half-way: its ticks would work on pictures that do not exist.
   bool started_ = false;
+  // A recovery that itself failed is tried again on the next tick.
+  bool recoveryPending_ = false;
+  int recoveries_ = 0;
+  // The pictures the effects compose their frames in (the frame put on the screen, an
+  // effect stretched to the frame's size, the effect picture turned and dimmed). Kept
+  // from tick to tick, so that a frame reuses their memory: fresh large allocations cost
+  // more than the drawing itself.
+  Bitmap effectFrame_, effectLayer_, effectSource_;
+  // What the running attack has drawn on the screen (beams, the shield flare). Points
+  // from ship files may lie far outside the pictures and so the beam outside the area
+  // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.
+  Rect attackMarks_;
 };
 
 }  // namespace orvanel

@@ -1,12 +1,14 @@
 // TSceneShip: one ship of the battle. The scene form holds two: Ship1 enters from the
 // left edge, Ship2 from the right. Positions are screen pixels of the picture's
 // top-left corner; the shield point is relative to that corner. The picture is owned
-// by the record (so by the form) and is absent until the form is shown.
+// by the record (so by the form) and is absent until the form is shown. Def is the
+// ship's definition as read from its ship file, turned with the picture.
 #pragma once
 
 #include <memory>
 
 #include "bitmaps/bitmap.h"
+#include "ships/ship_def.h"
 
 namespace orvanel {
 
@@ -19,6 +21,10 @@ struct TSceneShip {
   bool Active = false;
   int ShieldX = 0;
   int ShieldY = 0;
+  TShipDef Def;
+
+  int width() const { return Bitmap ? Bitmap->width() : 0; }
+  int height() const { return Bitmap ? Bitmap->height() : 0; }
 };
 
 }  // namespace orvanel

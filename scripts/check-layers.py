@@ -29,7 +29,8 @@ LAYERS = [
     ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec"),
     ("ships, settings", ["ships", "settings"], "ship files and their INI engine; RegUnit"),
     ("platform", ["platform"], "the host interfaces (FormHost, Timer, TextRenderer,\n"
-                               "ResourceLoader, RandomSource), the random generator"),
+                               "ResourceLoader, RandomSource, SoundPlayer,\n"
+                               "DesktopCapture), the random generator"),
     ("hosts", ["platform/headless", "platform/win32"], "the headless stand-ins; the Win32 implementations"),
     ("forms", ["scene", "preview", "config"], "the forms' portable rules; win32/: their windows"),
     ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr"),

@@ -3,8 +3,10 @@
 #include "platform/random_generator.h"
 #include "platform/win32/gdi_text_renderer.h"
 #include "platform/win32/resource_loader.h"
+#include "platform/win32/win32_desktop_capture.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_sound_player.h"
 #include "scene/main_form.h"
 
 namespace orvanel {
@@ -14,7 +16,7 @@ namespace {
 class HostedMainForm : public SceneForm {
  public:
   explicit HostedMainForm(SceneWindow& window)
-      : form_(window, window, SceneServices{registry_, files_, text_, random_, resources_}) {}
+      : form_(window, window, SceneServices{registry_, files_, text_, random_, resources_, sound_, desktop_}) {}
 
   void FormCreate() override { form_.FormCreate(); }
   void FormShow() override { form_.FormShow(); }
@@ -27,6 +29,8 @@ class HostedMainForm : public SceneForm {
   GdiTextRenderer text_;
   RandomGenerator random_;
   Win32ResourceLoader resources_;
+  Win32SoundPlayer sound_;
+  Win32DesktopCapture desktop_;
   TMainForm form_;
 };
 

@@ -28,6 +28,7 @@ class HeadlessHost : public FormHost {
   Point cursorPos() const override { return cursor_; }
   void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
   void setInputHook(InputHook hook) override { hook_ = std::move(hook); }
+  void coverOtherScreens(bool covered) override { otherScreensCovered_ = covered; }
   void removeTaskbarButton() override { taskbarButton_ = false; }
   void setBounds(const Rect& bounds) override;
   void close() override;
@@ -43,6 +44,7 @@ class HeadlessHost : public FormHost {
   void clearDirty() { dirty_.clear(); }
   bool cursorHidden() const { return cursorHidden_; }
   bool hasTaskbarButton() const { return taskbarButton_; }
+  bool otherScreensCovered() const { return otherScreensCovered_; }
   const Rect& bounds() const { return bounds_; }
   bool hookInstalled() const { return static_cast<bool>(hook_); }
   bool closed() const { return closeRequests_ > 0; }
@@ -57,6 +59,7 @@ class HeadlessHost : public FormHost {
   std::function<void()> onClose_;
   bool cursorHidden_ = false;
   bool taskbarButton_ = true;
+  bool otherScreensCovered_ = false;
   int closeRequests_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "platform/dirty_rects.h"
 #include "platform/input_translation.h"
 #include "platform/win32/dib_info.h"
 
@@ -12,6 +13,8 @@ namespace orvanel {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
+// One copy to the window costs about as much as copying this many more pixels.
+constexpr std::int64_t kPixelsPerCopy = 4096;
 
 FormStyle sceneStyle(const std::string& caption) {
   FormStyle style;
@@ -101,6 +104,14 @@ void SceneWindow::deliver(const InputEvent& event) {
   if (InputHook hook = inputHook_) runHandler([&] { hook(event); });
 }
 
+void SceneWindow::coverOtherScreens(bool covered) {
+  if (covered) {
+    covers_.cover(handle());
+  } else {
+    covers_.uncover();
+  }
+}
+
 void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
 
 void SceneWindow::setBounds(const Rect& bounds) {
@@ -132,7 +143,7 @@ void SceneWindow::applyTimer() {
 void SceneWindow::present() {
   if (handle() != nullptr && !dirty_.empty()) {
     const HDC dc = GetDC(handle());
-    for (const Rect& rect : dirty_) copyToWindow(dc, rect);
+    for (const Rect& rect : MergeDirtyRects(std::move(dirty_), kPixelsPerCopy)) copyToWindow(dc, rect);
     ReleaseDC(handle(), dc);
   }
   dirty_.clear();
@@ -186,8 +197,10 @@ void SceneWindow::FormClose() {
   timerEnabled_ = false;
   setInputHook(nullptr);
   if (form_) form_->FormClose();
-  // Whatever the form did, the pointer comes back with the end of the scene.
+  // Whatever the form did, the pointer and the other screens come back with the end of
+  // the scene.
   setCursorHidden(false);
+  covers_.uncover();
 }
 
 }  // namespace orvanel

@@ -19,6 +19,7 @@
 
 #include "platform/form_host.h"
 #include "platform/win32/form_window.h"
+#include "platform/win32/screen_covers.h"
 
 namespace orvanel {
 
@@ -52,6 +53,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
   void setInputHook(InputHook hook) override;
+  void coverOtherScreens(bool covered) override;
   void removeTaskbarButton() override;
   void setBounds(const Rect& bounds) override;
   void close() override { Close(); }
@@ -75,6 +77,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
+  ScreenCovers covers_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
   InputHook inputHook_;

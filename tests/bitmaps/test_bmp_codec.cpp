@@ -162,6 +162,18 @@ TEST(BmpReader, FollowsThePixelOffsetOfTheFileHeader) {
   expectPixels({{0x010203}}, DecodeBmp(b.file()));
 }
 
+// The size comes from the headers alone: a file may claim more pixels than it holds,
+// and a caller can refuse it before anything is decoded.
+TEST(BmpReader, BmpSizeReadsTheHeadersOnly) {
+  BmpBuilder claims = picture(1, 1, 24, {1, 2, 3, 0});
+  claims.width = 9000;
+  claims.height = -700;  // top-down
+  EXPECT_EQ(BmpSize(claims.file()), (Point{9000, 700}));
+  EXPECT_THROW(DecodeBmp(claims.file()), BmpError);
+  const std::vector<std::uint8_t> notABitmap{'B', 'X', 0, 0};
+  EXPECT_THROW(BmpSize(notABitmap), BmpError);
+}
+
 TEST(BmpReader, DecodesPackedDibsWithTheirColourTableOrMasks) {
   expectPixels({{kRoseC, kNavyC}}, DecodeDib(picture(2, 1, 4, {0x30, 0, 0, 0}, {kNavy, kOlive, kTeal, kRose}).dib()));
   expectPixels({{kRed, kGreen}}, DecodeDib(masked(picture(2, 1, 16, {0x00, 0xF8, 0xE0, 0x07}), {0xF800, 0x07E0, 0x001F}).dib()));

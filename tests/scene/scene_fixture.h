@@ -10,8 +10,11 @@
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
 #include "platform/headless/memory_registry.h"
+#include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
+#include "platform/headless/recording_sound_player.h"
 #include "platform/headless/scripted_random.h"
+#include "platform/headless/seeded_random.h"
 #include "scene/main_form.h"
 #include "settings/reg_unit.h"
 
@@ -22,8 +25,16 @@ inline constexpr Point kStartCursor{300, 200};
 inline constexpr int kGlyphWidth = FakeTextRenderer::kGlyphWidth;
 inline constexpr int kGlyphHeight = FakeTextRenderer::kGlyphHeight;
 
+// Where a scene's random draws come from: values the test plants, or a fixed seed for a
+// test that does not care which draws a whole battle makes.
+enum class Draws { Scripted, Seeded };
+
 struct Scene {
-  explicit Scene(Point screenSize = kScreenSize) : host(screenSize, kStartCursor) {
+  explicit Scene(Point screenSize = kScreenSize, Draws draws = Draws::Scripted)
+      : host(screenSize, kStartCursor),
+        form{host, timer,
+             {registry, files, text, draws == Draws::Scripted ? static_cast<RandomSource&>(random) : seeded,
+              resources, sound, desktop}} {
     resources.plant("EXPLODEBMP", Bitmap(25, 24));
     resources.plant("SHIELDBMP", Bitmap(26, 22));
     resources.plant("WARPBMP", Bitmap(5, 5));
@@ -43,10 +54,13 @@ struct Scene {
   MemoryFileSystem files;
   FakeTextRenderer text;
   ScriptedRandom random;
+  SeededRandom seeded{1};
   PlantedResources resources;
+  RecordingSoundPlayer sound;
+  PlantedDesktop desktop;
   HeadlessHost host;
   HeadlessTimer timer;
-  TMainForm form{host, timer, {registry, files, text, random, resources}};
+  TMainForm form;
 };
 
 // Whether every pixel of `rect` (clipped to the picture) has colour `color`.
@@ -54,6 +68,17 @@ inline bool allPixels(const Bitmap& picture, const Rect& rect, Color color) {
   for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, picture.height()); ++y) {
     for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, picture.width()); ++x) {
       if (picture.pixel(x, y) != color) return false;
+    }
+  }
+  return true;
+}
+
+// Whether two pictures have the same size and the same pixels.
+inline bool samePicture(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
     }
   }
   return true;

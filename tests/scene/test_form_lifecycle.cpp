@@ -9,7 +9,7 @@ namespace {
 TEST(SceneLifecycle, CreationLeavesTheTimerOffAndTheTaskbarWithoutAButton) {
   Scene s;
   s.timer.setEnabled(true);
-  TMainForm form(s.host, s.timer, {s.registry, s.files, s.text, s.random, s.resources});
+  TMainForm form(s.host, s.timer, {s.registry, s.files, s.text, s.random, s.resources, s.sound, s.desktop});
   EXPECT_FALSE(s.timer.enabled());
   EXPECT_EQ(s.timer.interval(), 50);
   EXPECT_TRUE(s.host.hasTaskbarButton());
@@ -25,7 +25,7 @@ TEST(SceneLifecycle, CloseRunsWhenNothingWasCreated) {
 }
 
 TEST(SceneLifecycle, CloseReleasesEverythingAndShowsThePointer) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   s.form.FormClose();
@@ -40,6 +40,21 @@ TEST(SceneLifecycle, CloseReleasesEverythingAndShowsThePointer) {
   }
   EXPECT_EQ(f.ShipList, nullptr);
   EXPECT_EQ(f.PlanetList, nullptr);
+}
+
+// The battle runs on the primary screen; any other stays black for as long as the scene
+// (or its error text) runs, and shows again when it closes.
+TEST(SceneLifecycle, OtherScreensStayCoveredWhileTheSceneRuns) {
+  for (bool usable : {true, false}) {
+    SCOPED_TRACE(usable);
+    Scene s(kScreenSize, Draws::Seeded);
+    if (usable) s.plantUsableSettings();
+    s.form.FormShow();
+    EXPECT_TRUE(s.host.otherScreensCovered());
+    s.host.post({InputKind::ButtonPressed, {}});
+    EXPECT_TRUE(s.host.closed());
+    EXPECT_FALSE(s.host.otherScreensCovered());
+  }
 }
 
 }  // namespace

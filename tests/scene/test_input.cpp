@@ -90,7 +90,7 @@ InputEvent pointerAt(int x, int y) { return {InputKind::PointerMoved, {x, y}}; }
 
 // Moves count from where the pointer was at the start, not from the last move.
 TEST(SceneInput, SlowDriftClosesOnceItAddsUpToSixPixels) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   for (int x = kStartCursor.X + 1; x <= kStartCursor.X + 5; ++x) {
@@ -103,7 +103,7 @@ TEST(SceneInput, SlowDriftClosesOnceItAddsUpToSixPixels) {
 }
 
 TEST(SceneInput, EachKeyPressTogglesThePause) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.form.FormShow();
   ASSERT_TRUE(s.timer.enabled());
@@ -119,7 +119,7 @@ TEST(SceneInput, EachKeyPressTogglesThePause) {
 TEST(SceneInput, EveryClosingEventClosesOnce) {
   for (InputKind kind : {InputKind::ButtonPressed, InputKind::SystemKey, InputKind::AppDeactivated}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    Scene s;
+    Scene s(kScreenSize, Draws::Seeded);
     s.plantUsableSettings();
     s.form.FormShow();
     s.host.post({kind, {}});

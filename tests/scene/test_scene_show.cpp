@@ -91,7 +91,7 @@ TEST(SceneShow, UnusableSettingsShowTheirReasonInTheErrorState) {
 TEST(SceneShow, UsableSettingsPrepareTheSceneAndStartTheTimer) {
   for (const char* dir : {"C:\\Fleet", "C:\\Fleet\\"}) {
     SCOPED_TRACE(dir);
-    Scene s;
+    Scene s(kScreenSize, Draws::Seeded);
     s.plantUsableSettings();
     s.setSetting("Ship Dir", MemoryValue::string(dir));
     s.registry.setValue(kShipFilesKey, "Ship2", MemoryValue::string("scout.shp"));
@@ -111,7 +111,7 @@ TEST(SceneShow, UsableSettingsPrepareTheSceneAndStartTheTimer) {
     EXPECT_EQ(*s.form.ShipList, (std::vector<std::string>{"cruiser.shp", "scout.shp"}));
     ASSERT_NE(s.form.PlanetList, nullptr);
     EXPECT_EQ(*s.form.PlanetList, (std::vector<std::string>{"ringed.bmp"}));
-    EXPECT_EQ(s.random.seeds(), 1);
+    EXPECT_EQ(s.seeded.seeds(), 1);
 
     ASSERT_NE(s.form.ExplodePic, nullptr);
     ASSERT_NE(s.form.ExplodeWork, nullptr);
@@ -125,10 +125,9 @@ TEST(SceneShow, UsableSettingsPrepareTheSceneAndStartTheTimer) {
     EXPECT_EQ(s.form.Backdrop->height(), kScreenSize.Y);
     ASSERT_NE(s.form.Ship1.Bitmap, nullptr);
     ASSERT_NE(s.form.Ship2.Bitmap, nullptr);
-    EXPECT_FALSE(s.form.Ship1.Active);
-    EXPECT_FALSE(s.form.Ship2.Active);
-
-    EXPECT_NE(s.form.State, ssShowError);
+    // The first ship to enter is chosen and marked; the other is not in the battle yet.
+    EXPECT_NE(s.form.Ship1.Active, s.form.Ship2.Active);
+    EXPECT_EQ(s.form.State, s.form.Ship1.Active ? ssShip1Enters : ssShip2Enters);
     EXPECT_TRUE(s.timer.enabled());
     EXPECT_EQ(s.timer.interval(), 50);
     EXPECT_TRUE(allPixels(s.host.screen(), {0, 0, kScreenSize.X, kScreenSize.Y}, 0));
@@ -163,7 +162,7 @@ TEST(SceneShow, MissingFlagsTakeTheirDefaultsAndStoredOnesWin) {
   };
   for (const FlagCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Scene s;
+    Scene s(kScreenSize, Draws::Seeded);
     s.plantUsableSettings();
     c.plant(s);
     // The opposite of every default, so that a default not applied shows.
@@ -214,7 +213,7 @@ TEST(SceneShow, AFlagOfTheWrongTypeRaisesOnlyWhenItIsRead) {
 // timer off, and still closes on input. A key press does not start a scene that was
 // never prepared.
 TEST(SceneShow, AfterARaisingReadTheBlackSceneStillClosesOnInput) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.setSetting("Sounds On", MemoryValue::binary("\x01"));
   EXPECT_THROW(s.form.FormShow(), RegistryError);
@@ -233,7 +232,7 @@ TEST(SceneShow, AfterARaisingReadTheBlackSceneStillClosesOnInput) {
 }
 
 TEST(SceneShow, AMissingResourcePictureRaisesWithTheTimerOff) {
-  Scene s;
+  Scene s(kScreenSize, Draws::Seeded);
   s.plantUsableSettings();
   s.resources = PlantedResources();
   EXPECT_THROW(s.form.FormShow(), std::runtime_error);

@@ -1,0 +1,31 @@
+// RecordingSoundPlayer: a SoundPlayer that plays nothing and keeps every call in order,
+// so that a test can read which sounds a scene asked for, how, and when.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sound_player.h"
+
+namespace orvanel {
+
+struct SoundCall {
+  std::string name;
+  SoundSource source = SoundSource::ProgramResource;
+  std::uint32_t flags = 0;
+  friend bool operator==(const SoundCall&, const SoundCall&) = default;
+};
+
+class RecordingSoundPlayer : public SoundPlayer {
+ public:
+  void PlayWave(const std::string& name, SoundSource source, std::uint32_t flags) override {
+    calls_.push_back({name, source, flags});
+  }
+  const std::vector<SoundCall>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+
+ private:
+  std::vector<SoundCall> calls_;
+};
+
+}  // namespace orvanel

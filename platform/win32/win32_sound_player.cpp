@@ -1,0 +1,14 @@
+#include "platform/win32/win32_sound_player.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace orvanel {
+
+void Win32SoundPlayer::PlayWave(const std::string& name, SoundSource source, std::uint32_t flags) {
+  HMODULE module = source == SoundSource::ProgramResource ? GetModuleHandleA(nullptr) : nullptr;
+  // The result is of no use: a sound that cannot play is simply not heard.
+  PlaySoundA(name.c_str(), module, flags);
+}
+
+}  // namespace orvanel
