@@ -14,10 +14,10 @@ Point mousePosition(std::int64_t lParam) {
 
 }  // namespace
 
-std::optional<InputEvent> TranslateQueuedMessage(const Message& msg) {
+std::optional<InputEvent> TranslateQueuedMessage(const Message& msg, bool toFormWindow) {
   switch (msg.message) {
     case wm::MouseMove:
-      return InputEvent{InputKind::PointerMoved, mousePosition(msg.lParam)};
+      return InputEvent{InputKind::PointerMoved, toFormWindow ? mousePosition(msg.lParam) : msg.screenPos};
     case wm::LButtonDown:
     case wm::RButtonDown:
     case wm::MButtonDown:

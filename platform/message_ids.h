@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/geometry.h"
+
 namespace orvanel {
 
 // A message with its parameters as Windows has them.
@@ -11,6 +13,12 @@ struct Message {
   std::uint32_t message = 0;
   std::uint64_t wParam = 0;
   std::int64_t lParam = 0;
+  // Where the pointer was on the screen when the message was posted (signed: screens
+  // left of or above the primary one have negative coordinates).
+  Point screenPos{};
+  // The window it is addressed to, as the host names windows; portable code only
+  // hands it back to the host.
+  std::uintptr_t window = 0;
 };
 
 namespace wm {

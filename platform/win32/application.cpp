@@ -32,7 +32,8 @@ HICON firstIcon(HINSTANCE instance) {
 }
 
 Message toMessage(const MSG& msg) {
-  return {msg.message, static_cast<std::uint64_t>(msg.wParam), static_cast<std::int64_t>(msg.lParam)};
+  return {msg.message, static_cast<std::uint64_t>(msg.wParam), static_cast<std::int64_t>(msg.lParam),
+          {msg.pt.x, msg.pt.y}, reinterpret_cast<std::uintptr_t>(msg.hwnd)};
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ void SceneWindow::setInputHook(InputHook hook) {
     return;
   }
   app().setMessageHook([this](const Message& msg, bool&) {
-    if (const auto event = TranslateQueuedMessage(msg)) deliver(*event);
+    if (const auto event = TranslateQueuedMessage(msg, msg.window == reinterpret_cast<std::uintptr_t>(handle())))
+      deliver(*event);
   });
 }
 

@@ -15,7 +15,7 @@ Message mouseMoveMessage(std::int64_t lParam) { return {wm::MouseMove, 0, lParam
 
 // What a message the loop takes from the queue does to a scene started at kStartCursor.
 InputAction actionForQueued(const Message& msg) {
-  const std::optional<InputEvent> event = TranslateQueuedMessage(msg);
+  const std::optional<InputEvent> event = TranslateQueuedMessage(msg, true);
   return event ? InputActionFor(*event, kStartCursor) : InputAction::None;
 }
 
@@ -61,6 +61,16 @@ TEST(SceneInput, EachQueuedMessageHasItsAction) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(actionForQueued(c.msg), c.action);
   }
+}
+
+// A black cover on another monitor counts the pointer in its own pixels; the move is
+// read from the screen position instead, signed, so a pointer resting on a monitor left
+// of the primary one (negative x) is where the scene started.
+TEST(InputTranslation, AMoveOverAnotherWindowOfTheProgramCountsInScreenPixels) {
+  Message overCover = mouseMoveMessage(position(3, 300));
+  overCover.screenPos = {-1917, 300};
+  EXPECT_EQ(TranslateQueuedMessage(overCover, false), (InputEvent{InputKind::PointerMoved, {-1917, 300}}));
+  EXPECT_EQ(TranslateQueuedMessage(overCover, true), (InputEvent{InputKind::PointerMoved, {3, 300}}));
 }
 
 // Only losing the front to another application counts; the application's own
