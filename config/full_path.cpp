@@ -65,7 +65,7 @@ std::string FullPathName(std::string_view path, std::string_view currentFolder) 
     root = split.root;
     rest = split.rest;
   } else if (hasDrive(path)) {
-    root = path.substr(0, 2);
+    root = {path[0], path[1]};  // not substr: GCC 12 at -O3 warns falsely about that
     rest = path.substr(2);
     const bool sameDrive = hasDrive(current.root) && std::toupper(static_cast<unsigned char>(root[0])) ==
                                                          std::toupper(static_cast<unsigned char>(current.root[0]));

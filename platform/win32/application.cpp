@@ -35,6 +35,13 @@ Message toMessage(const MSG& msg) {
   return {msg.message, static_cast<std::uint64_t>(msg.wParam), static_cast<std::int64_t>(msg.lParam)};
 }
 
+// A modeless dialog's keyboard navigation: Tab, Enter, Esc, arrows and mnemonics.
+bool dialogTook(MSG& msg) {
+  const HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  constexpr ULONG_PTR kDialogClassAtom = 32770;
+  return root != nullptr && GetClassLongPtrA(root, GCW_ATOM) == kDialogClassAtom && IsDialogMessageA(root, &msg);
+}
+
 }  // namespace
 
 Application::Application() : title_(defaultTitle()) {
@@ -80,7 +87,7 @@ void Application::Run() {
     bool handled = false;
     // A copy: the hook may end the main form, and with it the installed hook.
     if (MessageHook hook = hook_) guard([&] { hook(toMessage(msg), handled); });
-    if (handled) continue;
+    if (handled || dialogTook(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
