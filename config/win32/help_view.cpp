@@ -1,5 +1,7 @@
 #include "config/win32/help_view.h"
 
+#include <algorithm>
+
 #include "config/win32/dialog_ids.h"
 #include "platform/win32/dialog_window.h"
 
@@ -32,16 +34,12 @@ class HelpView : public DialogWindow {
 }  // namespace
 
 std::string ProgramHelpText(int topic) {
-  // LoadString with a zero length gives a pointer to the resource's own text.
-  const char* text = nullptr;
-  const int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(kHelpTextBase + topic),
-                                 reinterpret_cast<LPSTR>(&text), 0);
-  if (length <= 0) return {};
-  std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const int copied = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(kHelpTextBase + topic), buffer.data(),
-                                 static_cast<int>(buffer.size()));
-  buffer.resize(static_cast<std::size_t>(copied));
-  return buffer;
+  // A string table entry holds at most 4097 characters.
+  std::string text(4098, '\0');
+  const int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(kHelpTextBase + topic), text.data(),
+                                 static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(std::max(length, 0)));
+  return text;
 }
 
 void ShowProgramHelp(Application& app, HWND owner, int topic) {

@@ -68,7 +68,15 @@ int WindowDpi(HWND window) {
 }
 
 DialogWindow::DialogWindow(Application& app, const char* templateName, int hintBase)
-    : app_(app), templateName_(templateName), hintBase_(hintBase), layout_(ReadDialogLayout(templateName)) {}
+    : app_(app), templateName_(templateName), hintBase_(hintBase), layout_(ReadDialogLayout(templateName)) {
+  // The common controls our layouts use: list views, tabs, tool tips and the standard ones.
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
+                                                       ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)registered;
+}
 
 DialogWindow::~DialogWindow() {
   if (window_ != nullptr) {
