@@ -84,8 +84,6 @@ std::vector<std::string> FileList::captions() const {
   return result;
 }
 
-void FileList::setFocused(std::optional<ItemId> id) {
-  focused_ = id && contains(*id) ? id : std::nullopt;
-}
+void FileList::setFocused(std::optional<ItemId> id) { focused_ = id && contains(*id) ? id : std::nullopt; }
 
 }  // namespace orvanel

@@ -53,7 +53,7 @@ class FileList {
 
   void select(ItemId id, bool selected = true);
   void selectOnly(ItemId id);
-  std::vector<ItemId> selectedIds() const;  // in list order
+  std::vector<ItemId> selectedIds() const;    // in list order
   std::vector<std::string> captions() const;  // in list order
 
   std::optional<ItemId> focused() const { return focused_; }

@@ -10,10 +10,12 @@ namespace {
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 std::string withExtension(std::string_view text, std::string_view extension) {
-  const std::string name = TrimBlanks(text);
+  std::string name = TrimBlanks(text);
   if (name.empty()) return name;
-  const auto dot = name.find('.');
-  return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + std::string(extension);
+  name.resize(std::min(name.find('.'), name.size()));
+  name += '.';
+  name += extension;
+  return name;
 }
 
 }  // namespace
@@ -43,9 +45,12 @@ std::optional<std::string> FileNameProblem(std::string_view name) {
     return static_cast<unsigned char>(c) < ' ' || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
   });
   if (!forbidden) return std::nullopt;
-  return "\"" + std::string(name) +
-         "\" is not a valid file name. A name may not hold a folder, a drive or any of the characters "
-         "\\ / : * ? \" < > |";
+  std::string message = "\"";
+  message += name;
+  message +=
+      "\" is not a valid file name. A name may not hold a folder, a drive or any of the characters "
+      "\\ / : * ? \" < > |";
+  return message;
 }
 
 }  // namespace orvanel

@@ -14,6 +14,11 @@ bool hasDrive(std::string_view path) {
   return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
 }
 
+bool onDrive(std::string_view path, char drive) {
+  return hasDrive(path) &&
+         std::toupper(static_cast<unsigned char>(path[0])) == std::toupper(static_cast<unsigned char>(drive));
+}
+
 bool isUnc(std::string_view path) { return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]); }
 
 // An absolute path split into its root ("C:" or "\\server\share") and the rest.
@@ -65,11 +70,14 @@ std::string FullPathName(std::string_view path, std::string_view currentFolder) 
     root = split.root;
     rest = split.rest;
   } else if (hasDrive(path)) {
-    root = {path[0], path[1]};  // not substr: GCC 12 at -O3 warns falsely about that
     rest = path.substr(2);
-    const bool sameDrive = hasDrive(current.root) && std::toupper(static_cast<unsigned char>(root[0])) ==
-                                                         std::toupper(static_cast<unsigned char>(current.root[0]));
-    if ((rest.empty() || !isSeparator(rest.front())) && sameDrive) appendComponents(parts, current.rest);
+    const bool relative = rest.empty() || !isSeparator(rest.front());
+    if (relative && onDrive(currentFolder, path[0])) {
+      root = current.root;
+      appendComponents(parts, current.rest);
+    } else {
+      root = {path[0], ':'};
+    }
   } else {
     root = current.root;
     if (path.empty() || !isSeparator(path.front())) appendComponents(parts, current.rest);
@@ -77,9 +85,12 @@ std::string FullPathName(std::string_view path, std::string_view currentFolder) 
   appendComponents(parts, rest);
 
   std::string full = root;
-  for (const std::string& part : parts) full += "\\" + part;
+  for (const std::string& part : parts) {
+    full += '\\';
+    full += part;
+  }
   const bool trailing = !path.empty() && isSeparator(path.back());
-  if (parts.empty() || trailing) full += "\\";
+  if (parts.empty() || trailing) full += '\\';
   return full;
 }
 

@@ -6,7 +6,11 @@
 
 namespace orvanel {
 
-std::string PositionText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string PositionText(int x, int y) {
+  char text[32];
+  std::snprintf(text, sizeof text, "(%d,%d)", x, y);
+  return text;
+}
 
 std::string ColourText(Color colour) {
   char text[24];

@@ -7,9 +7,11 @@
 // Win32 picker scrolls a picture larger than the screen; a press released outside the
 // picture still picks, there, and its colour is kInvalidColour (bit 24 set).
 //
-// The Win32 picker shows Picture(), sends moves and releases over the picture to
-// ImageMouseMove/ImageMouseUp and closes after a release; its status bar shows
-// StatusText in panel 1 and, in panel 0, a swatch of Swatch (the button face when none).
+// The Win32 picker shows Picture(), sends moves over the picture to ImageMouseMove and
+// the release of a press that began on the picture (wherever it ends) to ImageMouseUp,
+// then closes with OK; a press that begins outside the picture picks nothing. Its status
+// bar shows StatusText in panel 1 and, in panel 0, a swatch of Swatch (the button face
+// when none).
 #pragma once
 
 #include <optional>
@@ -45,7 +47,7 @@ class GetPosModel {
   int PickedX = -1;
   int PickedY = -1;
   Color PickedColour = kNoColourPicked;
-  std::string StatusText;      // panel 1
+  std::string StatusText;       // panel 1
   std::optional<Color> Swatch;  // panel 0; nothing shows the button face
 
   const Bitmap& Picture() const { return picture_; }

@@ -20,6 +20,11 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+// A picture name that is a ship file's would take another ship with it.
+bool isShipFileName(const std::string& name) {
+  return name.size() >= 4 && SameFileName(std::string_view(name).substr(name.size() - 4), ".shp");
+}
+
 }  // namespace
 
 bool PropsModel::addFiles(const Page& page) {
@@ -46,7 +51,8 @@ bool PropsModel::AddShipFiles() { return addFiles(shipsPage()); }
 bool PropsModel::AddPlanetFiles() { return addFiles(planetsPage()); }
 
 // Ship files are outside input: a picture is deleted only when its name is a bare file
-// name of the ships folder, and only when no ship file left in the folder still names it.
+// name of the ships folder and no ship file's, and only when no ship file left in the
+// folder still names it.
 void PropsModel::DeleteShipFiles() {
   if (!CheckFolders(TFolderKind::fkShips)) return;
   const std::vector<std::string> doomed = [this] {
@@ -63,27 +69,22 @@ void PropsModel::DeleteShipFiles() {
   for (const std::string& caption : doomed) doomedNames.insert(lowerCase(caption));
   std::set<std::string> picturesStillNamed;
   for (const std::string& name : files_.listFiles(ShipsDir, "*.shp")) {
-    TShipDef def;
-    if (!doomedNames.contains(lowerCase(name)) && LoadShipDef(files_, ShipsDir + name, def)) {
-      picturesStillNamed.insert(lowerCase(def.BmpName));
-    }
+    if (!doomedNames.contains(lowerCase(name)))
+      picturesStillNamed.insert(lowerCase(ReadShipBmpName(files_, ShipsDir + name)));
   }
 
   std::vector<std::string> kept;
   for (const std::string& caption : doomed) {
     const std::string shipFile = ShipsDir + caption;
-    TShipDef def;
-    LoadShipDef(files_, shipFile, def);
+    const std::string bmpName = ReadShipBmpName(files_, shipFile);
     // A ship file that stays keeps its picture too.
     if (!files_.deleteFile(shipFile)) continue;
-    const std::string picture = ShipPicturePath(shipFile, def.BmpName);
-    if (picture.empty()) continue;
-    if (picturesStillNamed.contains(lowerCase(def.BmpName))) {
-      if (std::ranges::none_of(kept, [&](const std::string& name) { return SameFileName(name, def.BmpName); })) {
-        kept.push_back(def.BmpName);
-      }
-    } else {
+    const std::string picture = ShipPicturePath(shipFile, bmpName);
+    if (picture.empty() || isShipFileName(bmpName)) continue;
+    if (!picturesStillNamed.contains(lowerCase(bmpName))) {
       files_.deleteFile(picture);
+    } else if (std::ranges::none_of(kept, [&](const std::string& name) { return SameFileName(name, bmpName); })) {
+      kept.push_back(bmpName);
     }
   }
   RefreshShipLists();

@@ -32,10 +32,14 @@ FileList::CaptionOrder PropsModel::captionOrder(const ConfigServices& services) 
 
 FileList& PropsModel::list(ListId id) {
   switch (id) {
-    case ListId::UsedList: return UsedList;
-    case ListId::AvailableList: return AvailableList;
-    case ListId::PlanetUsedList: return PlanetUsedList;
-    case ListId::PlanetAvailableList: break;
+    case ListId::UsedList:
+      return UsedList;
+    case ListId::AvailableList:
+      return AvailableList;
+    case ListId::PlanetUsedList:
+      return PlanetUsedList;
+    case ListId::PlanetAvailableList:
+      break;
   }
   return PlanetAvailableList;
 }
@@ -59,31 +63,29 @@ void PropsModel::FormShow() {
   RefreshPlanetLists();
 
   // A value of the wrong type shows its default, and the user hears of it once.
-  std::string unreadable;
-  const auto readFlag = [&](bool (*read)(Registry&, bool&), const char* name, bool fallback) {
-    bool flag = fallback;
+  std::vector<std::string> unreadable;
+  const auto readSetting = [&]<typename T>(bool (*read)(Registry&, T&), const char* name, T fallback) {
+    T value = fallback;
     try {
-      if (!read(registry_, flag)) flag = fallback;
+      if (!read(registry_, value)) value = fallback;
     } catch (const RegistryError&) {
-      unreadable += std::string(unreadable.empty() ? "" : ", ") + name;
-      flag = fallback;
+      unreadable.emplace_back(name);
+      value = fallback;
     }
-    return flag;
+    return value;
   };
-  TwoSameBtnDown = readFlag(&ReadAllowSame, "Allow Same", false);
-  SoundBtnDown = readFlag(&ReadSoundsOn, "Sounds On", true);
-  std::int32_t kind = 0;
-  try {
-    if (!ReadBackground(registry_, kind)) kind = 0;
-  } catch (const RegistryError&) {
-    unreadable += std::string(unreadable.empty() ? "" : ", ") + "Background";
-    kind = 0;
-  }
+  TwoSameBtnDown = readSetting(&ReadAllowSame, "Allow Same", false);
+  SoundBtnDown = readSetting(&ReadSoundsOn, "Sounds On", true);
+  const std::int32_t kind = readSetting(&ReadBackground, "Background", std::int32_t{0});
   // A stored kind the box does not offer leaves it without a selection.
   BackComboIndex = kind >= 0 && kind < static_cast<std::int32_t>(std::size(kBackComboItems)) ? kind : -1;
-  if (!unreadable.empty()) {
-    services_.showError("These stored settings could not be read and show their defaults: " + unreadable);
+  if (unreadable.empty()) return;
+  std::string message = "These stored settings could not be read and show their defaults: ";
+  for (std::size_t i = 0; i < unreadable.size(); ++i) {
+    if (i > 0) message += ", ";
+    message += unreadable[i];
   }
+  services_.showError(message);
 }
 
 bool PropsModel::OKBtnClick() {

@@ -41,8 +41,7 @@ inline constexpr const char* kBackComboItems[] = {"SPACEBACK", "DESKTOPBACK", "B
 
 class PropsModel {
  public:
-  PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help,
-             ShipFileModel& editor);
+  PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor);
   PropsModel(const PropsModel&) = delete;
   PropsModel& operator=(const PropsModel&) = delete;
 

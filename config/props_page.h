@@ -15,11 +15,11 @@ struct PropsModel::Page {
   ListId availableId;
   FileList& used;
   FileList& available;
-  std::string& dir;          // ShipsDir or PlanetsDir
-  const char* pattern;       // the files the page lists
+  std::string& dir;     // ShipsDir or PlanetsDir
+  const char* pattern;  // the files the page lists
   OpenPictureRequest copyDialog;
   std::string (*makeName)(std::string_view);  // tidies a typed name
-  const char* existsMessage;                   // "A ship file called "...
+  const char* existsMessage;                  // "A ship file called "...
 };
 
 }  // namespace orvanel

@@ -34,6 +34,12 @@ std::optional<Bitmap> LoadPicture(const FileSystem& files, const std::string& pa
   }
 }
 
+std::string ReadShipBmpName(const FileSystem& files, const std::string& FileName) {
+  const auto ini = loadIni(files, FileName);
+  if (!ini) return {};
+  return ini->value("Ship", "BmpName").value_or("").substr(0, TShipDef::kMaxBmpName);
+}
+
 bool LoadShipDef(const FileSystem& files, const std::string& FileName, TShipDef& Def) {
   const auto ini = loadIni(files, FileName);
   if (!ini) return false;

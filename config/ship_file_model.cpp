@@ -15,6 +15,7 @@ namespace orvanel {
 namespace {
 
 constexpr Color kPureGreen = 0x00FF00;
+constexpr std::int32_t kDefaultPhaserWidth = 1;
 
 std::int32_t readOr(const std::string& text, std::int32_t fallback) {
   return ParseIntegerValue(text).value_or(fallback);
@@ -80,7 +81,7 @@ void ShipFileModel::ClearControls() {
   TransparentCheck = true;
   TransColor = 0;
   PhaserCheck = false;
-  PhaserWidthSpin = "1";
+  PhaserWidthSpin = std::to_string(kDefaultPhaserWidth);
   PhaserColour = kPureGreen;
 }
 
@@ -103,7 +104,7 @@ void ShipFileModel::LoadShipFile(const std::string& FileName) {
   } else {
     PhaserXEdit.clear();
     PhaserYEdit.clear();
-    PhaserWidthSpin = "1";
+    PhaserWidthSpin = std::to_string(kDefaultPhaserWidth);
     PhaserColour = kPureGreen;
   }
 }
@@ -195,9 +196,8 @@ bool ShipFileModel::OKBtnClick() {
 
 void ShipFileModel::RefreshBmpList(const std::string& Folder) {
   BmpFileItems = files_.listFiles(Folder, "*.bmp");
-  std::ranges::sort(BmpFileItems, [this](const std::string& a, const std::string& b) {
-    return services_.compareCaptions(a, b) < 0;
-  });
+  std::ranges::sort(BmpFileItems,
+                    [this](const std::string& a, const std::string& b) { return services_.compareCaptions(a, b) < 0; });
 }
 
 void ShipFileModel::pickPosition(std::string& xEdit, std::string& yEdit) {

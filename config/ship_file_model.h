@@ -8,7 +8,8 @@
 // (one error box at most), a new ship is given its name through the file name prompt,
 // and the file is written. A write that fails says "Unable to write to <full name>" and
 // keeps the editor open with every value; a new ship is then asked for its name again
-// on the next OK. Cancel, Esc and the close box close without writing.
+// on the next OK. So does a cancelled prompt, or a name with a folder or a forbidden
+// character in it. Cancel, Esc and the close box close without writing.
 //
 // Integers in the edit fields follow the ship-file integer rule (leading blanks and a
 // sign allowed, decimal, "$" or "0x" hexadecimal; trailing blanks make a text invalid).
