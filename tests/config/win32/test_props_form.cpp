@@ -202,7 +202,7 @@ TEST_F(PropsFormTest, ControlsStandAsLaidOutAt96Dpi) {
   EXPECT_EQ(client.right, 502);
   EXPECT_EQ(client.bottom, 295);
   const Place places[] = {
-      {IDC_SHIPDIRLABEL, {8, 11, 106, 30}},     {IDC_DIREDIT, {120, 8, 457, 32}},
+      {IDC_SHIPDIRLABEL, {8, 11, 119, 30}},     {IDC_DIREDIT, {120, 8, 457, 32}},
       {IDC_SHIPDIRBTN, {457, 8, 481, 32}},      {IDC_ABOUTBTN, {446, 40, 480, 74}},
       {IDC_TWOSAMEBTN, {442, 102, 480, 140}},   {IDC_SOUNDBTN, {442, 140, 480, 178}},
       {IDC_BACKCOMBO, {442, 178, 494, 216}},    {IDC_PROPSPCL, {8, 40, 434, 258}},
