@@ -170,5 +170,54 @@ TEST_F(CompanionFormsTest, HelpShowsTheProgramsOwnTopicOfThePage) {
   }
 }
 
+// The window of this thread's dialog whose child shows `text`, or has the id `id`.
+HWND childWith(HWND dialog, const std::string& text, int id = 0) {
+  struct Search {
+    std::string text;
+    int id;
+    HWND found = nullptr;
+  } search{text, id};
+  EnumChildWindows(
+      dialog,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        if ((s.id != 0 && GetDlgCtrlID(child) == s.id) || (!s.text.empty() && test::textOf(child) == s.text))
+          s.found = child;
+        return s.found == nullptr ? TRUE : FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(CompanionFormsTest, TheFolderBrowserAndTheOpenPictureDialogShowTheirTexts) {
+  test::Fleet fleet;
+  SetWindowTextA(props_->control(IDC_DIREDIT), fleet.folder().c_str());
+  std::string browserInstruction, filter;
+  bool preview = false;
+  test::whenModalRuns([&] {
+    const HWND browser = dialogCalled("Browse for Folder");
+    ASSERT_NE(browser, nullptr);
+    if (const HWND text = childWith(browser, "Select the folder that contains all the shp and bmp files"))
+      browserInstruction = test::textOf(text);
+    PostMessageA(browser, WM_COMMAND, IDCANCEL, 0);
+  });
+  test::click(props_->control(IDC_SHIPDIRBTN));
+  EXPECT_EQ(browserInstruction, "Select the folder that contains all the shp and bmp files");
+  EXPECT_EQ(test::textOf(props_->control(IDC_DIREDIT)), fleet.folder()) << "a cancelled browser changes nothing";
+
+  test::whenModalRuns([&] {
+    const HWND open = dialogCalled("Select files to copy to the Ships folder");
+    ASSERT_NE(open, nullptr);
+    char first[128] = {};
+    SendDlgItemMessageA(open, 0x470 /* cmb1, the file types */, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+    filter = first;
+    preview = childWith(open, "", 1120) != nullptr;  // the picture preview beside the files
+    PostMessageA(open, WM_COMMAND, IDCANCEL, 0);
+  });
+  test::click(props_->control(IDC_ADDSHIPFILEBTN));
+  EXPECT_EQ(filter, "All relevant files (*.shp,*.bmp)");
+  EXPECT_TRUE(preview);
+}
+
 }  // namespace
 }  // namespace orvanel
