@@ -66,12 +66,13 @@ def test_the_dialog_saves_what_the_user_chose_and_the_scene_runs_with_it(start, 
     dialog = start("/C")
     window = wait_for_window(CAPTION)
     # No window manager runs on the test display: give the dialog the keyboard directly,
-    # and see it answer a key before typing. The program checks the folder box whenever
-    # it becomes active, so it must be active before the typing starts.
+    # then click into the folder box (the X window is the client area; the box's middle
+    # is at 288, 20). The program checks the folder box whenever it becomes active, so
+    # it must be active before the typing starts; the click comes after the activation.
     subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
-    keys(window, "Tab", "shift+Tab")
+    until_it_shows(window, lambda: xdo("mousemove", "--window", window, "288", "20", "click", "1"))
 
-    # The folder box has the focus when the dialog opens; leaving it fills the lists.
+    # Leaving the folder box fills the lists.
     until_it_shows(window, lambda: xdo("type", "--delay", "20", folder))
     # Tab order: folder box, browse, page tabs, Ships Used, four buttons, Ships Available.
     # The first two ships: a battle needs two, as two ships the same stays off.
