@@ -1,6 +1,7 @@
 #include "app/start_mode.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,15 @@ StartMode ModeFromArgument(std::optional<std::string_view> firstArgument) {
   for (const auto& [text, mode] : kSwitches)
     if (prefix == text) return mode;
   return StartMode::None;
+}
+
+std::optional<std::uint64_t> ConfigurationOwner(std::string_view firstArgument) {
+  if (firstArgument.size() < 4 || firstArgument[2] != ':') return std::nullopt;
+  const std::string_view digits = firstArgument.substr(3);
+  std::uint64_t handle = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), handle);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return handle;
 }
 
 }  // namespace orvanel

@@ -5,6 +5,7 @@
 // of "/Saver") is ignored here. No argument, or any other argument, selects no mode.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace orvanel {
 enum class StartMode { None, Scene, Configuration, Preview };
 
 StartMode ModeFromArgument(std::optional<std::string_view> firstArgument);
+
+// The window that Windows names after "/c:" for the configuration dialog to belong to
+// (the display settings): its handle as decimal digits. Nothing for a plain "/c" or
+// anything that is no such number.
+std::optional<std::uint64_t> ConfigurationOwner(std::string_view firstArgument);
 
 // The application's title in the scene mode; the other modes keep the default title.
 inline constexpr std::string_view kSceneApplicationTitle = "Orvanel Screen Saver";

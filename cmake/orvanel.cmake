@@ -5,6 +5,11 @@ include_guard(GLOBAL)
 add_library(orvanel_options INTERFACE)
 target_compile_options(orvanel_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
 target_include_directories(orvanel_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O3 takes libstdc++'s own string concatenation for an overlapping copy
+  # ("\"" + text, GCC bug 105329); the warning is wrong there and cannot be avoided locally.
+  target_compile_options(orvanel_options INTERFACE -Wno-restrict)
+endif()
 if(WIN32)
   # Narrow ANSI API throughout: the settings and file names are ANSI byte strings.
   target_compile_definitions(orvanel_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)

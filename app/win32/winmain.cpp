@@ -33,12 +33,18 @@ void createSceneForms(Application& app) {
   window.attach(MakeHostedMainForm(window));
 }
 
-void createConfigurationForms(Application& app) {
-  app.CreateForm<TPropertiesForm>();
+// Started from the display settings as "/c:<window>", the dialog belongs to that window.
+void createConfigurationForms(Application& app, std::string_view firstArgument) {
+  const auto ownerHandle = ConfigurationOwner(firstArgument);
+  HWND owner = ownerHandle ? reinterpret_cast<HWND>(static_cast<UINT_PTR>(*ownerHandle)) : nullptr;
+  if (owner != nullptr && !IsWindow(owner)) owner = nullptr;
+  auto& props = app.CreateForm<TPropertiesForm>(owner);
   app.CreateForm<TShipFileForm>();
   app.CreateForm<TGetPosForm>();
-  app.CreateForm<TFilenameForm>();
-  app.CreateForm<TAboutForm>();
+  auto& filename = app.CreateForm<TFilenameForm>(props.models().filename);
+  auto& about = app.CreateForm<TAboutForm>();
+  props.services().setModalForm(ModalForm::Filename, filename);
+  props.services().setModalForm(ModalForm::About, about);
 }
 
 // A handle that names no window (0, or one already gone) leaves nothing to draw into,
@@ -66,7 +72,7 @@ void run() {
   const bool created = app.guard([&] {
     switch (mode) {
       case StartMode::Scene: createSceneForms(app); break;
-      case StartMode::Configuration: createConfigurationForms(app); break;
+      case StartMode::Configuration: createConfigurationForms(app, *first); break;
       case StartMode::Preview: createPreviewForms(app, arguments); break;
       case StartMode::None: break;
     }

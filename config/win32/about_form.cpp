@@ -1,7 +1,51 @@
 #include "config/win32/about_form.h"
 
+#include "config/win32/dialog_ids.h"
+#include "platform/win32/picture_lists.h"
+
 namespace orvanel {
 
-TAboutForm::TAboutForm(Application& app) : FormWindow(app, centredDialogStyle("TAboutForm", "About", 357, 218)) {}
+TAboutForm::TAboutForm(Application& app) : DialogWindow(app, "ABOUT") {}
+
+bool TAboutForm::Execute(HWND owner) {
+  runModal(owner);
+  return true;
+}
+
+void TAboutForm::FormClick() { endModal(IDOK); }
+
+void TAboutForm::onInitDialog() {
+  setControlFont(IDC_TITLELBL, L"MS Sans Serif", 10, true);
+  setControlFont(IDC_CONTACTLBL, L"Courier New", 10);
+  setControlFont(IDC_NOTICELBL, L"MS Sans Serif", 9);
+}
+
+bool TAboutForm::onCommand(int id, int code, HWND) {
+  if (id == IDCANCEL) {
+    endModal(IDCANCEL);
+    return true;
+  }
+  if (code != STN_CLICKED) return false;
+  if (id != IDC_NOTICELBL) FormClick();
+  return true;
+}
+
+bool TAboutForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
+  FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+  if (draw.CtlID == IDC_LOGOIMG) {
+    PictureList("ABOUT_EMBLEM", 32, dpi()).draw(draw.hDC, 0, draw.rcItem.left, draw.rcItem.top);
+  } else if (draw.CtlID == IDC_BANNERIMG) {
+    DrawResourcePicture(draw.hDC, "ABOUT_BANNER", draw.rcItem.left, draw.rcItem.top, dpi());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TAboutForm::onMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+  if (message != WM_LBUTTONDOWN) return false;
+  FormClick();
+  return true;
+}
 
 }  // namespace orvanel

@@ -1,7 +1,32 @@
 #include "config/win32/filename_form.h"
 
+#include "config/win32/dialog_ids.h"
+
 namespace orvanel {
 
-TFilenameForm::TFilenameForm(Application& app) : FormWindow(app, centredDialogStyle("TFilenameForm", "Enter name for ship file", 292, 77)) {}
+TFilenameForm::TFilenameForm(Application& app, FilenameModel& model) : DialogWindow(app, "FILENAME"), model_(model) {}
+
+bool TFilenameForm::Execute(HWND owner) { return runModal(owner) == IDOK; }
+
+void TFilenameForm::onInitDialog() { SetDlgItemTextA(handle(), IDC_FILENAMEEDIT, model_.FilenameEdit.c_str()); }
+
+bool TFilenameForm::onCommand(int id, int code, HWND) {
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case IDOK:
+    case IDCANCEL: {
+      char text[MAX_PATH] = {};
+      GetDlgItemTextA(handle(), IDC_FILENAMEEDIT, text, sizeof text);
+      model_.FilenameEdit = text;
+      endModal(id);
+      return true;
+    }
+    case IDHELP:
+      model_.HelpBtnClick();
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace orvanel

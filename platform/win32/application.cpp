@@ -36,6 +36,13 @@ Message toMessage(const MSG& msg) {
           {msg.pt.x, msg.pt.y}, reinterpret_cast<std::uintptr_t>(msg.hwnd)};
 }
 
+// A modeless dialog's keyboard navigation: Tab, Enter, Esc, arrows and mnemonics.
+bool dialogTook(MSG& msg) {
+  const HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  constexpr ULONG_PTR kDialogClassAtom = 32770;
+  return root != nullptr && GetClassLongPtrA(root, GCW_ATOM) == kDialogClassAtom && IsDialogMessageA(root, &msg);
+}
+
 }  // namespace
 
 Application::Application() : title_(defaultTitle()) {
@@ -81,7 +88,7 @@ void Application::Run() {
     bool handled = false;
     // A copy: the hook may end the main form, and with it the installed hook.
     if (MessageHook hook = hook_) guard([&] { hook(toMessage(msg), handled); });
-    if (handled) continue;
+    if (handled || dialogTook(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -5,7 +5,8 @@
 // used by its error box, and owns the forms: the first form created is the main form,
 // and Run() shows it and takes messages from the queue until it closes. Every message
 // the loop takes goes first to the installed message hook, then (unless the hook
-// handled it) to TranslateMessage and DispatchMessage. guard() is the application-wide
+// handled it) to the keyboard handling of the dialog it belongs to, if any, and then
+// to TranslateMessage and DispatchMessage. guard() is the application-wide
 // error handler: an exception escaping a handler is shown in a message box with the
 // title and an OK button, and the program goes on.
 #pragma once

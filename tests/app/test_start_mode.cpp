@@ -45,5 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Upper-casing is ASCII only: a byte of another code page never becomes a switch.
         DispatchCase{"/\xF3", StartMode::None}));
 
+TEST(ConfigurationOwner, IsTheDecimalHandleAfterTheColon) {
+  EXPECT_EQ(ConfigurationOwner("/c:1234"), 1234u);
+  EXPECT_EQ(ConfigurationOwner("/C:4294967295"), 4294967295u);
+  for (const std::string_view argument : {"/c", "/c:", "/c 1234", "/c:12x", "/c:-5", "/c:0x10", "/c:99999999999999999999"})
+    EXPECT_EQ(ConfigurationOwner(argument), std::nullopt) << argument;
+}
+
 }  // namespace
 }  // namespace orvanel
