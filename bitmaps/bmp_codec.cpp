@@ -70,6 +70,18 @@ Bitmap ReadBmpFile(const FileSystem& files, const std::string& path) {
   }
 }
 
+std::optional<Bitmap> ReadUserPicture(const FileSystem& files, const std::string& path) {
+  const auto bytes = files.readFile(path, kMaxUserPictureFileBytes);
+  if (!bytes) return std::nullopt;
+  try {
+    const Point size = BmpSize(*bytes);
+    if (size.X > kMaxUserPictureSide || size.Y > kMaxUserPictureSide) return std::nullopt;
+    return DecodeBmp(*bytes);
+  } catch (const BmpError&) {
+    return std::nullopt;
+  }
+}
+
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24 && !bitmap.empty(), "BmpCodec");
   const auto rowBytes = static_cast<std::uint64_t>(Bitmap::paddedRowBytes(bitmap.width()));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,17 @@ Point BmpSize(std::span<const std::uint8_t> file);
 // Throws BmpError, whose message names the file, when it is missing, unreadable,
 // larger than kMaxBmpFileBytes or no valid bitmap.
 Bitmap ReadBmpFile(const FileSystem& files, const std::string& path);
+
+// Pictures from the user's folders (ship pictures, planets) are outside input: users
+// download ship packs. A picture larger than kMaxUserPictureSide on either side is no
+// ship or planet for any screen, and the limit keeps a small file (run-length encoded,
+// say) from claiming hundreds of megabytes: 4096 x 4096 is 48 MiB at 24 bits.
+inline constexpr int kMaxUserPictureSide = 4096;
+inline constexpr std::size_t kMaxUserPictureFileBytes = std::size_t{64} << 20;
+// The picture, or nothing when it is missing, unreadable, over those limits (refused
+// from its headers, before any pixel is decoded) or no valid bitmap.
+std::optional<Bitmap> ReadUserPicture(const FileSystem& files, const std::string& path);
+
 // A packed DIB: the info header, colour table and pixels without the file header, as
 // Windows stores a bitmap resource.
 Bitmap DecodeDib(std::span<const std::uint8_t> dib);  // throws BmpError

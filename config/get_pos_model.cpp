@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "config/picture_file.h"
+#include "bitmaps/bmp_codec.h"
 
 namespace orvanel {
 
@@ -33,7 +33,7 @@ Color GetPosModel::PickColour(const std::string& FileName) {
 bool GetPosModel::pick(const std::string& fileName, bool positionMode) {
   PositionMode = positionMode;
   picked_ = false;
-  auto picture = LoadPicture(files_, fileName);
+  auto picture = ReadUserPicture(files_, fileName);
   if (!picture) return false;  // the editor checks the picture first; nothing to pick on
   picture_ = std::move(*picture);
   StatusText = positionMode ? "(-1,-1)" : "R: G: B:";

@@ -7,7 +7,7 @@
 #include "config/file_names.h"
 #include "config/filename_model.h"
 #include "config/get_pos_model.h"
-#include "config/picture_file.h"
+#include "bitmaps/bmp_codec.h"
 #include "ships/integer_value.h"
 #include "ships/ship_file.h"
 
@@ -142,7 +142,7 @@ std::optional<Bitmap> ShipFileModel::checkedPicture() {
     services_.showError("Bmp file specified does not exist");
     return std::nullopt;
   }
-  auto picture = LoadPicture(files_, path);
+  auto picture = ReadUserPicture(files_, path);
   if (!picture) services_.showError("File specified is not a valid bmp file");
   return picture;
 }

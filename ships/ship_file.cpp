@@ -40,12 +40,9 @@ bool readBoolean(const IniFile& ini, std::string_view key, bool fallback) {
 Color topLeftColour(const FileSystem& files, const std::string& fileName, const std::string& bmpName) {
   const std::string path = ShipPicturePath(fileName, bmpName);
   if (path.empty()) return 0;
-  try {
-    const Bitmap picture = ReadBmpFile(files, path);
-    return picture.empty() ? 0 : picture.pixel(0, 0);
-  } catch (const std::exception&) {
-    return 0;  // a missing or broken picture only loses its colour
-  }
+  // A missing, broken or oversized picture only loses its colour.
+  const std::optional<Bitmap> picture = ReadUserPicture(files, path);
+  return picture && !picture->empty() ? picture->pixel(0, 0) : 0;
 }
 
 void writeInteger(IniFile& ini, std::string_view section, std::string_view key, std::int32_t value) {

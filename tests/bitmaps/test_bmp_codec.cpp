@@ -374,5 +374,27 @@ TEST(BmpFile, ReadsThroughTheFileSystemAndNamesTheFileInErrors) {
   }
 }
 
+
+// A user's picture is refused from its headers when it claims more than a ship or a
+// planet can use, however few bytes the file has; anything unusable is no picture.
+TEST(BmpFile, AUsersPictureIsNothingWhenItCannotBeUsed) {
+  MemoryFileSystem files;
+  files.addFile("C:\\Ships\\ship.bmp", EncodeBmp(patterned(6, 3)));
+  ASSERT_TRUE(ReadUserPicture(files, "C:\\Ships\\ship.bmp"));
+  expectSamePixels(patterned(6, 3), *ReadUserPicture(files, "C:\\Ships\\ship.bmp"));
+
+  BmpBuilder huge = picture(1, 1, 8, {});
+  huge.compression = 1;  // RLE8: a few bytes may describe any size
+  huge.width = kMaxUserPictureSide + 1;
+  huge.pixels = {0, 1};  // end of the picture
+  files.addFile("C:\\Ships\\huge.bmp", huge.file());
+  files.addFile("C:\\Ships\\broken.bmp", std::string("BM not really"));
+  files.addUnreadableFile("C:\\Ships\\locked.bmp");
+  for (const char* path : {"C:\\Ships\\huge.bmp", "C:\\Ships\\broken.bmp", "C:\\Ships\\locked.bmp",
+                           "C:\\Ships\\missing.bmp"}) {
+    EXPECT_FALSE(ReadUserPicture(files, path)) << path;
+  }
+}
+
 }  // namespace
 }  // namespace orvanel
