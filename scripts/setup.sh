@@ -14,7 +14,7 @@ windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest
-              python3 python3-pytest python3-pil xdotool imagemagick libx11-6 libxfixes3
+              python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
               tesseract-ocr tesseract-ocr-eng
               # Wine draws the scene's "MS Sans Serif" with DejaVu Sans, which the OCR
               # of the end-to-end tests is tuned to.
