@@ -2,10 +2,9 @@
 // scene when shown, the input hook, and releasing everything on close.
 #include "scene/main_form.h"
 
+#include "base/file_system.h"
 #include "bitmaps/drawing.h"
-#include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 #include "platform/resource_loader.h"
 #include "scene/input_rules.h"
 #include "settings/reg_unit.h"
@@ -39,7 +38,7 @@ void TMainForm::FormShow() {
   StartCursor = host_.cursorPos();
   // Installed before anything can fail, so that input closes even a scene that could
   // not be prepared.
-  host_.setMessageHook([this](const Message& Msg, bool& Handled) { AppMessage(Msg, Handled); });
+  host_.setInputHook([this](const InputEvent& Event) { AppMessage(Event); });
   ErrorText.clear();
   host_.setCursorHidden(true);
   ErrorText = ReadSettings();
@@ -103,9 +102,8 @@ void TMainForm::InvalidateScreen(const Rect& rect) {
   if (!visible.empty()) host_.invalidate(visible);
 }
 
-// The hook never marks a message handled: every message is still dispatched as usual.
-void TMainForm::AppMessage(const Message& Msg, bool& /*Handled*/) {
-  switch (InputActionFor(Msg, StartCursor)) {
+void TMainForm::AppMessage(const InputEvent& Event) {
+  switch (InputActionFor(Event, StartCursor)) {
     case InputAction::Close:
       host_.close();
       break;

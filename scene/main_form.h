@@ -41,7 +41,8 @@ class TMainForm {
   void FormCreate();
   void FormShow();
   void FormClose();
-  void AppMessage(const Message& Msg, bool& Handled);
+  // The application-wide input hook, installed by FormShow.
+  void AppMessage(const InputEvent& Event);
   void Timer1Timer();
 
   void EnterState(TSceneState S);

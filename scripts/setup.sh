@@ -10,7 +10,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++)
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb)
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest

@@ -12,6 +12,7 @@
 #include "app/start_mode.h"
 #include "app/win32/command_line.h"
 #include "app/win32/hosted_main_form.h"
+#include "app/win32/single_instance.h"
 #include "config/win32/about_form.h"
 #include "config/win32/filename_form.h"
 #include "config/win32/get_pos_form.h"
@@ -20,19 +21,11 @@
 #include "platform/win32/application.h"
 #include "platform/win32/scene_window.h"
 #include "preview/preview_argument.h"
-#include "preview/win32/preview_form.h"
+#include "preview/win32/hosted_preview_form.h"
 
 namespace {
 
 using namespace orvanel;
-
-// The mutex lives exactly as long as a scene process: never owned, never closed, so
-// the system removes it when the process ends. An opened handle is likewise left.
-bool anotherSceneRuns() {
-  if (OpenMutexA(0x001F0001, FALSE, "QELTA") != nullptr) return true;
-  CreateMutexA(nullptr, FALSE, "QELTA");
-  return false;
-}
 
 void createSceneForms(Application& app) {
   app.setTitle(std::string(kSceneApplicationTitle));
@@ -56,7 +49,8 @@ void createPreviewForms(Application& app, const std::vector<std::string>& argume
   if (!handle) throw std::runtime_error(InvalidIntegerMessage(text));
   const auto parent = reinterpret_cast<HWND>(static_cast<INT_PTR>(*handle));
   if (*handle == 0 || !IsWindow(parent)) return;
-  app.CreateForm<TPreviewForm>(parent);
+  auto& window = app.CreateForm<SceneWindow>(PreviewWindowStyle(parent));
+  window.attach(MakeHostedPreviewForm(window, parent));
 }
 
 void run() {
@@ -65,7 +59,8 @@ void run() {
       arguments.empty() ? std::nullopt : std::optional<std::string_view>(arguments.front());
   const StartMode mode = ModeFromArgument(first);
   if (mode == StartMode::None) return;
-  if (mode == StartMode::Scene && anotherSceneRuns()) return;
+  // A second scene ends at once, showing nothing.
+  if (mode == StartMode::Scene && !ClaimSingleInstance("QELTA")) return;
 
   Application app;
   const bool created = app.guard([&] {

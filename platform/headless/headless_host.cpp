@@ -1,9 +1,17 @@
 #include "platform/headless/headless_host.h"
 
+#include <algorithm>
+
 namespace orvanel {
 
 HeadlessHost::HeadlessHost(Point screenSize, Point cursor)
-    : screen_(screenSize.X, screenSize.Y), cursor_(cursor) {}
+    : screen_(screenSize.X, screenSize.Y), cursor_(cursor), bounds_{0, 0, screenSize.X, screenSize.Y} {}
+
+void HeadlessHost::setBounds(const Rect& bounds) {
+  bounds_ = bounds;
+  screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+  dirty_.clear();
+}
 
 void HeadlessHost::close() {
   if (closeRequests_++ > 0) return;
@@ -12,11 +20,9 @@ void HeadlessHost::close() {
   if (onClose_) onClose_();
 }
 
-bool HeadlessHost::post(const Message& msg) {
-  bool handled = false;
+void HeadlessHost::post(const InputEvent& event) {
   // A copy: the hook may close the host, which drops the stored hook mid-call.
-  if (MessageHook hook = hook_) hook(msg, handled);
-  return handled;
+  if (InputHook hook = hook_) hook(event);
 }
 
 }  // namespace orvanel

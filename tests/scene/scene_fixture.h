@@ -9,10 +9,9 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
+#include "platform/headless/memory_registry.h"
 #include "platform/headless/planted_resources.h"
 #include "platform/headless/scripted_random.h"
-#include "platform/memory_registry.h"
-#include "platform/message_ids.h"
 #include "scene/main_form.h"
 #include "settings/reg_unit.h"
 
@@ -22,10 +21,6 @@ inline constexpr Point kScreenSize{640, 480};
 inline constexpr Point kStartCursor{300, 200};
 inline constexpr int kGlyphWidth = FakeTextRenderer::kGlyphWidth;
 inline constexpr int kGlyphHeight = FakeTextRenderer::kGlyphHeight;
-
-inline Message mouseMove(int x, int y) {
-  return {wm::MouseMove, 0, static_cast<std::int64_t>(y & 0xFFFF) << 16 | (x & 0xFFFF)};
-}
 
 struct Scene {
   explicit Scene(Point screenSize = kScreenSize) : host(screenSize, kStartCursor) {
