@@ -10,15 +10,15 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++)
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb)
+# Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
+# (without it, with whatever sans serif font fontconfig offers): the texts fit as on
+# Windows, and the OCR of the end-to-end tests is tuned to it.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb fonts-liberation)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest
               python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
-              tesseract-ocr tesseract-ocr-eng
-              # Wine draws the scene's "MS Sans Serif" with DejaVu Sans, which the OCR
-              # of the end-to-end tests is tuned to.
-              fonts-dejavu-core) ;;
+              tesseract-ocr tesseract-ocr-eng) ;;
   run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick) ;;
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
