@@ -25,9 +25,11 @@ constexpr const char* kUnit = "BmpOps";
 
 std::size_t rowBytes(int pixels) { return static_cast<std::size_t>(pixels) * kBpp; }
 
+using pixel_rows::useAvx2;
+using pixel_rows::useSse2;
+
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-using pixel_rows::cpuHasAvx2;
-using pixel_rows::cpuHasSsse3;
+using pixel_rows::useSsse3;
 
 // The AVX2 part of addSaturated, 64 bytes per step; returns the bytes done.
 __attribute__((target("avx2"))) std::size_t addSaturatedAvx2(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
@@ -47,13 +49,15 @@ __attribute__((target("avx2"))) std::size_t addSaturatedAvx2(std::uint8_t* d, co
 void addSaturated(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
   std::size_t i = 0;
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-  if (cpuHasAvx2()) i = addSaturatedAvx2(d, s, n);
+  if (useAvx2()) i = addSaturatedAvx2(d, s, n);
 #endif
 #if defined(__SSE2__)
-  for (; i + 16 <= n; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(a, b));
+  if (useSse2()) {
+    for (; i + 16 <= n; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(a, b));
+    }
   }
 #endif
   for (; i < n; ++i) d[i] = static_cast<std::uint8_t>(std::min(d[i] + s[i], 255));
@@ -63,16 +67,18 @@ void addSaturated(std::uint8_t* d, const std::uint8_t* s, std::size_t n) {
 void shiftSaturated(std::uint8_t* d, std::size_t n, int amount) {
   std::size_t i = 0;
 #if defined(__SSE2__)
-  const __m128i magnitude = _mm_set1_epi8(static_cast<char>(std::abs(amount)));
-  if (amount > 0) {
-    for (; i + 16 <= n; i += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(v, magnitude));
-    }
-  } else {
-    for (; i + 16 <= n; i += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_subs_epu8(v, magnitude));
+  if (useSse2()) {
+    const __m128i magnitude = _mm_set1_epi8(static_cast<char>(std::abs(amount)));
+    if (amount > 0) {
+      for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(v, magnitude));
+      }
+    } else {
+      for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_subs_epu8(v, magnitude));
+      }
     }
   }
 #endif
@@ -207,9 +213,9 @@ void mirrorRow(std::uint8_t* row, int width, std::ptrdiff_t ahead) {
   // can shuffle bytes (both ends in one register with AVX2), then four, then one by one.
   int left = 0;
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-  if (cpuHasAvx2()) {
+  if (useAvx2()) {
     left = mirrorSixteenPairs(row, width, ahead);
-  } else if (cpuHasSsse3()) {
+  } else if (useSsse3()) {
     left = mirrorSixteens(row, width, ahead);
   }
 #endif

@@ -160,10 +160,10 @@ __attribute__((target("avx512bw"))) int copySixtyFoursLeavingOut(const std::uint
 void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
   int i = 0;
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-  if (cpuHasAvx512bw()) i = copySixtyFoursLeavingOut(src, dst, count, key);
+  if (useAvx512bw()) i = copySixtyFoursLeavingOut(src, dst, count, key);
 #endif
 #if defined(__SSE2__)
-  i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
+  if (useSse2()) i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
 #endif
   i = copyQuadsLeavingOut(src, dst, i, count, key);
   for (; i < count; ++i)

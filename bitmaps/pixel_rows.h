@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "bitmaps/bitmap.h"
+#include "bitmaps/pixel_path.h"
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 // Wider paths are compiled for their instruction sets and chosen at run time, so that
@@ -19,20 +20,21 @@
 
 namespace orvanel::pixel_rows {
 
+// Whether an operation takes the code of a path: the path now in use reaches it (and
+// the processor has the extra instructions that code needs).
+inline bool useSse2() { return pixelPath() >= PixelPath::Sse2; }
+inline bool useAvx2() { return pixelPath() >= PixelPath::Avx2; }
+inline bool useAvx512bw() { return pixelPath() >= PixelPath::Avx512; }
+
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-inline bool cpuHasSsse3() {
+inline bool useSsse3() {
   static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
+  return has && useSse2();
 }
 
-inline bool cpuHasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
-
-inline bool cpuHasAvx512bw() {
-  static const bool has = __builtin_cpu_supports("avx512bw");
-  return has;
+inline bool useAvx512vbmi() {
+  static const bool has = __builtin_cpu_supports("avx512vbmi");
+  return has && useAvx512bw();
 }
 #endif
 

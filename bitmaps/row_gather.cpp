@@ -20,11 +20,6 @@ constexpr std::size_t kChunkPixels = 21;
 constexpr std::size_t kChunkBytes = kChunkPixels * kBpp;  // 63: the 64-byte store's last byte is the next pixel's
 
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-bool cpuHasAvx512vbmi() {
-  static const bool has = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-  return has;
-}
-
 __attribute__((target("avx512bw,avx512vbmi"))) void gatherChunks(const std::uint8_t* in, std::uint8_t* out,
                                                                   const std::ptrdiff_t* base, const std::uint64_t* loadMask,
                                                                   const std::uint8_t* index, std::size_t chunks) {
@@ -46,7 +41,7 @@ RowGather::RowGather(std::vector<std::ptrdiff_t> offsets, int sourceWidth) : off
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
   // Only chunks whose whole 64-byte store stays within the row's pixels.
   const std::size_t rowBytes = count() * kBpp;
-  if (!cpuHasAvx512vbmi() || rowBytes < 64) return;
+  if (!useAvx512vbmi() || rowBytes < 64) return;
   const std::size_t chunks = (rowBytes - 64) / kChunkBytes + 1;
   chunkIndex_.assign(64 * chunks, 0);
   for (std::size_t c = 0; c < chunks; ++c) {

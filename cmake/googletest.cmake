@@ -3,20 +3,43 @@
 include_guard(GLOBAL)
 set(ORVANEL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 if(WIN32)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 endif()
 add_subdirectory(${ORVANEL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# orvanel_test(name SOURCES ... DEPS ... [LABELS ...]): one test executable, one CTest
-# test, since under Wine each start costs a process.
+# orvanel_test(name SOURCES ... DEPS ... [LABELS ...] [LOCKS ...] [PIXEL_PATHS path...]):
+# one test executable, one CTest test, since under Wine each start costs a process.
+# LOCKS names what the test shares with others that run at the same time, so that CTest
+# runs them one after another: `display` (windows, the pointer and the keyboard of the
+# X display) and `user_settings` (the program's key in the current user's registry).
+# With PIXEL_PATHS the executable runs once for each named path of the pixel operations
+# (scalar, sse2, avx2, avx512), as the CTest tests name.path; one that the processor
+# cannot run is reported as skipped.
 function(orvanel_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE orvanel_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    LABELS "${ARG_LABELS}"
-    ENVIRONMENT "ORVANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE orvanel_options ${ARG_DEPS})
+  set(properties "")
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_LOCKS)
+    list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+  endif()
+  set(environment "ORVANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_PIXEL_PATHS)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT "${environment}")
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE orvanel_pixel_path_main)
+  foreach(path IN LISTS ARG_PIXEL_PATHS)
+    add_test(NAME ${name}.${path} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}.${path} PROPERTIES ${properties}
+      ENVIRONMENT "${environment};ORVANEL_PIXEL_PATH=${path}"
+      SKIP_RETURN_CODE 77)
+  endforeach()
 endfunction()

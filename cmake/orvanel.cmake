@@ -21,6 +21,16 @@ if(ORVANEL_SANITIZE)
 endif()
 
 if(WIN32)
+  # 64-bit Windows aligns the stack to 16 bytes, and MinGW-w64's GCC does not realign it
+  # for the 32- and 64-byte vectors of the AVX paths: an aligned move of such a vector
+  # spilled to the stack faults half of the time, and without optimisation every vector
+  # value is spilled. Keeping vector code free of spills cannot be promised (an
+  # unoptimised build spills every named value), so no aligned vector move is emitted at
+  # all: the assembler writes each as its unaligned twin, which is as fast on aligned
+  # data. Debian's compiler already does so for its own spills; this holds for any
+  # compiler and for aligned loads and stores written by hand. The Windows tests check
+  # the binaries for aligned wide moves and run the AVX paths in an unoptimised build.
+  add_compile_options(-Wa,-muse-unaligned-vector-move)
   # One self-contained executable: no MinGW runtime DLLs to ship next to it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 endif()

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-ORVANEL_BENCH=1 scripts/setup.sh
+scripts/setup.sh bench
 
 build="${ORVANEL_BENCH_DIR:-build/bench}"
 cmake --preset bench -B "$build" >/dev/null

@@ -19,6 +19,8 @@ build=${ORVANEL_FUZZ_BUILD:-build/fuzz}
 seeds=fuzz/corpus/${target%%_*}
 [ -d "$seeds" ] || { echo "no seed corpus $seeds" >&2; exit 2; }
 
+scripts/setup.sh fuzz
+
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" -j 2 --target "$target"
 

@@ -5,7 +5,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
 
-scripts/setup.sh
+scripts/setup.sh run
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target orvanel_setup -j "$(nproc)"
 echo "$repo/build/windows/installer/orvanel-setup.exe"

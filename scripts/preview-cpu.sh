@@ -13,7 +13,7 @@ cd "$repo"
 seconds="${1:-10}"
 warmup=3
 
-scripts/setup.sh
+scripts/setup.sh run
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target orvanel_scr preview_host -j2 >&2
 scr="$repo/build/windows/app/orvanel.scr"

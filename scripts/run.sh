@@ -10,7 +10,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
 
-scripts/setup.sh
+scripts/setup.sh run
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target orvanel_scr -j "$(nproc)"
 scr="$repo/build/windows/app/orvanel.scr"

@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything the build and the tests need.
-# Idempotent and quiet when everything is already there; run by scripts/run.sh
-# and scripts/test.sh so that a fresh machine needs nothing else.
+# Installs, from Debian's packages, what one of the project's commands needs, so that
+# a fresh machine needs nothing else. Idempotent and quiet when everything is there.
+#
+#   scripts/setup.sh test    build both targets, run every test (scripts/test.sh)
+#   scripts/setup.sh run     build orvanel.scr and run it under Wine (scripts/run.sh)
+#   scripts/setup.sh art     regenerate the art (scripts/make-art.sh)
+#   scripts/setup.sh bench   benchmarks and the peer libraries (scripts/bench.sh)
+#   scripts/setup.sh fuzz    clang and libFuzzer (scripts/fuzz.sh)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libfuzzer-14-dev
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  googletest libgtest-dev libbenchmark-dev
-  wine wine64 xvfb xauth xdotool imagemagick x11-utils
-  python3 python3-pytest python3-pil tesseract-ocr tesseract-ocr-eng
-  fonts-liberation  # Arial and Courier New metrics under Wine: the dialogs' texts fit as on Windows
-  nsis
-)
-# Peers measured by the benchmarks only.
-if [ "${ORVANEL_BENCH:-0}" = 1 ]; then
-  packages+=(libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev)
-fi
+build=(cmake ninja-build g++)
+# Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
+# (without it, with whatever sans serif font fontconfig offers): the texts fit as on
+# Windows, and the OCR of the end-to-end tests is tuned to it.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb fonts-liberation)
+case "${1:-}" in
+  test)
+    packages=("${build[@]}" "${windows[@]}" googletest
+              python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
+              tesseract-ocr tesseract-ocr-eng) ;;
+  run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick) ;;
+  art) packages=("${build[@]}" imagemagick) ;;
+  bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
+  fuzz) packages=(cmake ninja-build clang libfuzzer-14-dev) ;;
+  *) echo "usage: scripts/setup.sh test|run|art|bench|fuzz" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

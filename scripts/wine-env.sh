@@ -39,11 +39,19 @@ orvanel_wine_up() {
     orvanel_start_xvfb || return 1
   fi
   trap orvanel_wine_down EXIT
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX (once)..." >&2
+  # The marker is written only once wineboot has finished: a prefix whose making was cut
+  # short (an interrupted run, a full disk) is made anew instead of being trusted.
+  local ready="$WINEPREFIX/.orvanel-prefix-ready"
+  if [ ! -f "$ready" ]; then
+    echo "Creating the Wine prefix $WINEPREFIX..." >&2
+    wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    wineserver -w
+    if ! wineboot -i >/dev/null 2>&1 || ! wineserver -w || [ ! -f "$WINEPREFIX/system.reg" ]; then
+      echo "could not create the Wine prefix $WINEPREFIX" >&2
+      return 1
+    fi
+    touch "$ready"
   fi
   # A persistent server: every test's Wine start then takes a fraction of a second.
   wineserver -p >/dev/null 2>&1

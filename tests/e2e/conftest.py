@@ -3,13 +3,12 @@ test run). The test script provides DISPLAY and WINEPREFIX."""
 
 import os
 import sys
-import time
 
 import pytest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from saver import Saver, clear_settings, mouse_to  # noqa: E402
+from saver import Saver, clear_settings, end_every_scene, mouse_to  # noqa: E402
 
 
 def pytest_addoption(parser):
@@ -44,7 +43,7 @@ def start(scr):
     yield _start
     for saver in started:
         saver.kill()
-    time.sleep(0.3)
+    end_every_scene()
 
 
 @pytest.fixture

@@ -1,12 +1,15 @@
 """Starting and driving the real orvanel.scr under Wine, as a user would: switches on
 the command line, the mouse and keyboard through xdotool, the settings through
-`wine reg`."""
+`wine reg`. Every wait polls for the awaited condition, with a generous time limit."""
 
 import os
+import signal
 import subprocess
 import time
 
 from screen import lit_area, screenshot
+
+POLL = 0.2  # seconds between two looks at the screen or the processes
 
 SETTINGS_KEY = r"HKCU\Software\Kestwick\Orvanel Screen Saver"
 
@@ -39,6 +42,49 @@ def mouse_to(x: int, y: int) -> None:
     xdo("mousemove", str(x), str(y))
 
 
+def wait_until(condition, timeout: float, failure: str):
+    """The first true result of `condition`, polled until `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(failure)
+        time.sleep(POLL)
+
+
+def scene_processes() -> list:
+    """Ids of the orvanel.scr processes that run in this test run's Wine prefix."""
+    prefix = b"WINEPREFIX=" + os.environ["WINEPREFIX"].encode()
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                args = f.read().split(b"\0")
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:  # ended meanwhile
+            continue
+        # The program itself, or the wine launcher (a shell script) about to become it;
+        # not this test run, whose own command line names the program too.
+        program = any(arg.endswith(b"orvanel.scr") for arg in args[:3])
+        if program and prefix in environment and int(pid) != os.getpid():
+            found.append(int(pid))
+    return found
+
+
+def end_every_scene() -> None:
+    """Ends what is left of the processes the tests started, and waits until they are gone,
+    so that the next test finds the single-instance mutex free."""
+    for pid in scene_processes():
+        try:
+            os.kill(pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+    wait_until(lambda: not scene_processes(), 15, "orvanel.scr processes outlived the test")
+
+
 class Saver:
     """One orvanel.scr process."""
 
@@ -63,28 +109,48 @@ class Saver:
         if self.running():
             self.process.kill()
             self.process.wait()
-        # The Windows side may live on for a moment after the wine launcher is gone.
-        subprocess.run(["wine", "taskkill", "/f", "/im", "orvanel.scr"], capture_output=True)
 
     def wait_for_text(self, timeout: float = 20):
         """The first screenshot that shows something lit, and where."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def shown():
             assert self.running(), "the scene ended before it showed anything"
             image = screenshot()
             blob = lit_area(image)
-            if blob is not None:
-                return image, blob
-            time.sleep(0.2)
-        raise AssertionError("no text appeared on the screen")
+            return blob is not None and (image, blob)
+        return wait_until(shown, timeout, "no text appeared on the screen")
 
     def wait_for_move(self, old, timeout: float = 6):
-        """The next place of the text once it has moved from `old`."""
+        """The next place of the text once it has moved from `old`, or None."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             image = screenshot()
             blob = lit_area(image)
             if blob is not None and blob != old:
                 return image, blob
-            time.sleep(0.2)
+            time.sleep(POLL)
         return None
+
+    def wait_until_still(self, still_for: float = 3.0, timeout: float = 15):
+        """The place of the text once it has stayed there for `still_for` seconds. The
+        text moves every 2 seconds while the scene runs, so a longer stay is a pause."""
+        since = {"blob": None, "time": 0.0}
+
+        def still():
+            _, blob = self.wait_for_text()
+            now = time.monotonic()
+            if blob != since["blob"]:
+                since.update(blob=blob, time=now)
+            return now - since["time"] >= still_for and blob
+        return wait_until(still, timeout, "the text did not stop moving")
+
+    def took_input(self) -> bool:
+        """Whether the scene still runs once its message loop has taken every input sent
+        so far: the loop reads the pending input before each tick, and the text has moved
+        on two ticks after a screenshot taken now."""
+        _, place = self.wait_for_text()
+        for _ in range(2):
+            moved = self.wait_for_move(place)
+            if moved is None:
+                return False
+            _, place = moved
+        return self.running()

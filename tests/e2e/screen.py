@@ -14,9 +14,58 @@ from PIL import Image, ImageOps
 TEXT_COLOURS = {(255, 0, 0): "red", (255, 255, 0): "yellow", (0, 255, 0): "lime", (0, 255, 255): "aqua"}
 
 
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, up to the fields read here."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+def _xlib():
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDisplayWidth.argtypes = x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XGetImage.restype = ctypes.POINTER(_XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+    return x11
+
+
+_X11 = _xlib()
+_ALL_PLANES = (1 << 64) - 1
+_Z_PIXMAP = 2
+
+
 def screenshot() -> Image.Image:
-    png = subprocess.run(["import", "-window", "root", "png:-"], check=True, capture_output=True).stdout
-    return Image.open(io.BytesIO(png)).convert("RGB")
+    """The whole screen as the X server holds it (what `import -window root` gives, in a
+    fraction of its time, so that polling loops look often)."""
+    display = _X11.XOpenDisplay(None)
+    assert display, "no X display"
+    try:
+        screen = _X11.XDefaultScreen(display)
+        width, height = _X11.XDisplayWidth(display, screen), _X11.XDisplayHeight(display, screen)
+        image = _X11.XGetImage(display, _X11.XDefaultRootWindow(display), 0, 0, width, height,
+                               _ALL_PLANES, _Z_PIXMAP)
+        assert image, "XGetImage failed"
+        try:
+            c = image.contents
+            assert c.bits_per_pixel == 32 and c.byte_order == 0, "expected a 24-bit little-endian screen"
+            data = ctypes.string_at(c.data, c.bytes_per_line * c.height)
+            return Image.frombytes("RGB", (c.width, c.height), data, "raw", "BGRX", c.bytes_per_line, 1)
+        finally:
+            _X11.XDestroyImage(image)
+    finally:
+        _X11.XCloseDisplay(display)
 
 
 @dataclass(frozen=True)
@@ -71,12 +120,8 @@ class _CursorImage(ctypes.Structure):
 
 def pointer_visible() -> bool:
     """True when the X server's current cursor has at least one opaque pixel."""
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11 = _X11
     xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes"))
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    x11.XFree.argtypes = [ctypes.c_void_p]
     xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
     xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
     display = x11.XOpenDisplay(None)

@@ -11,9 +11,10 @@ def missing_settings(tmp_path):
 
 
 def missing_ships_folder(tmp_path):
-    folder = wine_path(str(tmp_path / "Fleet"))
-    set_value("Ship Dir", folder)
-    return f'The directory "{folder}\\Ships\\" doesn\'t exist.'
+    # A short folder that the test's own Wine prefix does not have: the whole message,
+    # path included, stays short enough to read reliably.
+    set_value("Ship Dir", "C:\\Fleet")
+    return 'The directory "C:\\Fleet\\Ships\\" doesn\'t exist.'
 
 
 def empty_ship_list(tmp_path):

@@ -1,10 +1,8 @@
 """How the running scene answers the mouse and the keyboard."""
 
-import time
-
 import pytest
 
-from saver import xdo
+from saver import wait_until, xdo
 from screen import pointer_visible
 
 
@@ -17,26 +15,26 @@ def assert_closes(saver):
 def test_five_pixels_of_movement_keep_the_scene_and_six_close_it(start, no_settings, axis):
     saver = start("/S")
     saver.wait_for_text()
-    step = (lambda d: (d, 0)) if axis == "x" else (lambda d: (0, d))
-    for d in (3, 2):  # 5 in all, in two moves: measured from the start, not the last move
-        xdo("mousemove_relative", "--", *map(str, step(d)))
-        time.sleep(0.3)
-    xdo("mousemove_relative", "--", *map(str, step(-10)))  # back past the start: 5 the other way
-    time.sleep(1.0)
-    assert saver.running(), "a move of 5 pixels closed the scene"
-    xdo("mousemove_relative", "--", *map(str, step(-1)))
+
+    def move(d):
+        xdo("mousemove_relative", "--sync", "--", *map(str, (d, 0) if axis == "x" else (0, d)))
+
+    move(3)
+    move(2)  # 5 in all, in two moves
+    assert saver.took_input(), "a move of 5 pixels closed the scene"
+    move(-10)  # back past the start: 10 from the last place, but 5 from the start
+    assert saver.took_input(), "a move of 5 pixels from the start closed the scene"
+    move(-1)
     assert_closes(saver)
 
 
 def test_a_key_pauses_the_scene_and_the_next_resumes_it(start, no_settings):
     saver = start("/S")
-    _, blob = saver.wait_for_text()
+    saver.wait_for_text()
     xdo("key", "a")
-    time.sleep(0.5)
-    _, paused_at = saver.wait_for_text()
-    assert saver.wait_for_move(paused_at, timeout=5) is None, "the text moved while paused"
+    paused_at = saver.wait_until_still()
     xdo("key", "b")
-    assert saver.wait_for_move(paused_at, timeout=6) is not None, "the text did not move again"
+    assert saver.wait_for_move(paused_at) is not None, "the text did not move again"
     assert saver.running()
 
 
@@ -56,5 +54,4 @@ def test_the_pointer_is_hidden_while_the_scene_runs_and_visible_after(start, no_
     assert not pointer_visible()
     xdo("click", "1")
     assert_closes(saver)
-    time.sleep(0.5)
-    assert pointer_visible()
+    wait_until(pointer_visible, 10, "the pointer stayed hidden after the scene closed")

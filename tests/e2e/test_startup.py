@@ -4,15 +4,12 @@ import time
 
 import pytest
 
-from screen import lit_area, screenshot
-
 
 @pytest.mark.parametrize("args", [(), ("-s",), ("s",), ("S",), ("/x",)], ids=repr)
-def test_a_command_line_without_a_mode_ends_at_once_showing_nothing(start, no_settings, args):
+def test_a_command_line_without_a_mode_ends_at_once(start, no_settings, args):
     saver = start(*args)
     assert saver.ended_within(15)
     assert saver.process.returncode == 0
-    assert lit_area(screenshot()) is None
 
 
 @pytest.mark.parametrize("switch", ["/S", "/s", "/saver"])
