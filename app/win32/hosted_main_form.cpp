@@ -1,12 +1,10 @@
 #include "app/win32/hosted_main_form.h"
 
-#include "platform/monitor_cover.h"
 #include "platform/random_generator.h"
 #include "platform/win32/gdi_text_renderer.h"
 #include "platform/win32/resource_loader.h"
 #include "platform/win32/win32_desktop_capture.h"
 #include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_monitors.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_sound_player.h"
 #include "scene/main_form.h"
@@ -21,15 +19,8 @@ class HostedMainForm : public SceneForm {
       : form_(window, window, SceneServices{registry_, files_, text_, random_, resources_, sound_, desktop_}) {}
 
   void FormCreate() override { form_.FormCreate(); }
-  // The scene plays on the primary monitor; the others stay black while it runs.
-  void FormShow() override {
-    otherMonitors_.cover();
-    form_.FormShow();
-  }
-  void FormClose() override {
-    form_.FormClose();
-    otherMonitors_.uncover();
-  }
+  void FormShow() override { form_.FormShow(); }
+  void FormClose() override { form_.FormClose(); }
   void TimerTick() override { form_.Timer1Timer(); }
 
  private:
@@ -40,9 +31,6 @@ class HostedMainForm : public SceneForm {
   Win32ResourceLoader resources_;
   Win32SoundPlayer sound_;
   Win32DesktopCapture desktop_;
-  Win32Screens screens_;
-  Win32CoverWindows covers_;
-  MonitorCover otherMonitors_{screens_, covers_};
   TMainForm form_;
 };
 
