@@ -49,8 +49,15 @@ class FormHost {
   virtual void setCursorHidden(bool hidden) = 0;
 
   virtual void setMessageHook(MessageHook hook) = 0;
+  // Covers every monitor but the primary one black (true), or uncovers them (false).
+  // A host with one screen has nothing to cover.
+  virtual void coverOtherScreens(bool covered) = 0;
   // Gives the application's own top-level window no taskbar button.
   virtual void removeTaskbarButton() = 0;
+  // Moves and sizes the form's window (in its parent's pixels for a child window, in
+  // screen pixels otherwise); the screen buffer takes the new size, all black, and
+  // nothing marked before stays marked.
+  virtual void setBounds(const Rect& bounds) = 0;
   // Closes the form; closing the main form ends the program.
   virtual void close() = 0;
 };

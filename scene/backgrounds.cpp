@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
 #include "platform/desktop_capture.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 #include "scene/main_form.h"
 
 namespace orvanel {

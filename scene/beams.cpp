@@ -71,13 +71,14 @@ void TMainForm::DrawBeamLine(Point Start, Point End, int Width, Color Colour) {
                                          width, Backdrop->height()),
                                 screen);
   if (area.empty()) return;
-  Bitmap beam = PictureOf(screen, area);
+  Bitmap& beam = CopyAreaInto(effectFrame_, screen, area);
   beam.canvas.PenColor = Colour;
   beam.canvas.PenWidth = width;
   beam.canvas.MoveTo(ClampCoordinate(std::int64_t{Start.X} - area.Left),
                      ClampCoordinate(std::int64_t{Start.Y} - area.Top));
   SmoothLineTo(beam, ClampCoordinate(std::int64_t{End.X} - area.Left), ClampCoordinate(std::int64_t{End.Y} - area.Top));
   PresentAt(beam, area.Left, area.Top);
+  attackMarks_ = Bounding(attackMarks_, area);
 }
 
 Rect TMainForm::BeamRect(Point Start, Point End, int MaxX, int Margin, int MaxY) {
@@ -97,9 +98,11 @@ void TMainForm::ErasePhaserBeam() {
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{taller.Y} + taller.height() + kBattleAreaMargin, Backdrop->height());
   // From Ship1's left edge to Ship2's right edge; the area takes the bottom row too.
-  const Rect area = VisiblePart(Ship1.X, top, std::int64_t{Ship2.X} + Ship2.width(), bottom + 1, host_.screen());
+  const Rect battleArea = VisiblePart(Ship1.X, top, std::int64_t{Ship2.X} + Ship2.width(), bottom + 1, host_.screen());
+  const Rect area = Bounding(battleArea, attackMarks_);
+  attackMarks_ = {};
   if (area.empty()) return;
-  Bitmap restored = PictureOf(*Backdrop, area);
+  Bitmap& restored = CopyAreaInto(effectFrame_, *Backdrop, area);
   for (const TSceneShip* ship : {&Ship1, &Ship2}) {
     if (ship->Bitmap) BlitTransparent(*ship->Bitmap, restored, ship->X - area.Left, ship->Y - area.Top);
   }
@@ -112,7 +115,7 @@ void TMainForm::AimPhaserImpact(bool AttackerIsShip1, bool AtShield) {
   const Point tip = Clamped(TargetPoint(target, AtShield));
   const int half = 10 * PhaserWidthOf(attacker) / 2;
   ImpactRect = {tip.X - half, tip.Y - half, tip.X + half, tip.Y + half};
-  *ImpactSave = PictureOf(host_.screen(), VisiblePart(ImpactRect, host_.screen()));
+  CopyAreaInto(*ImpactSave, host_.screen(), VisiblePart(ImpactRect, host_.screen()));
 }
 
 void TMainForm::RestoreImpactArea() {
@@ -125,7 +128,7 @@ void TMainForm::DrawImpactSparks(const TSceneShip& Ship) {
   const int size = PhaserWidthOf(Ship);
   const Rect saved = VisiblePart(ImpactRect, host_.screen());
   // Sparks go onto a copy, so that every tick starts again from the beam's tip.
-  Bitmap sparks = *ImpactSave;
+  Bitmap& sparks = CopyInto(effectFrame_, *ImpactSave);
   const int w = ImpactRect.Right - ImpactRect.Left + 1;
   const int h = ImpactRect.Bottom - ImpactRect.Top + 1;
   // Spark places are drawn in the whole square; `sparks` holds its part on the screen.

@@ -2,10 +2,9 @@
 // scene when shown, the input hook, and releasing everything on close.
 #include "scene/main_form.h"
 
+#include "base/file_system.h"
 #include "bitmaps/drawing.h"
-#include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 #include "platform/resource_loader.h"
 #include "scene/input_rules.h"
 #include "settings/reg_unit.h"
@@ -42,6 +41,8 @@ void TMainForm::FormShow() {
   host_.setMessageHook([this](const Message& Msg, bool& Handled) { AppMessage(Msg, Handled); });
   ErrorText.clear();
   host_.setCursorHidden(true);
+  // The battle runs on the primary screen; the others stay black while it runs.
+  host_.coverOtherScreens(true);
   ErrorText = ReadSettings();
   services_.random.Randomize();
   if (!ErrorText.empty()) {
@@ -138,6 +139,7 @@ void TMainForm::FormClose() {
   ShipList.reset();
   PlanetList.reset();
   host_.setCursorHidden(false);
+  host_.coverOtherScreens(false);
 }
 
 }  // namespace orvanel

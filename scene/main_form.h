@@ -173,6 +173,15 @@ class TMainForm {
   // A recovery that itself failed is tried again on the next tick.
   bool recoveryPending_ = false;
   int recoveries_ = 0;
+  // The pictures the effects compose their frames in (the frame put on the screen, an
+  // effect stretched to the frame's size, the effect picture turned and dimmed). Kept
+  // from tick to tick, so that a frame reuses their memory: fresh large allocations cost
+  // more than the drawing itself.
+  Bitmap effectFrame_, effectLayer_, effectSource_;
+  // What the running attack has drawn on the screen (beams, the shield flare). Points
+  // from ship files may lie far outside the pictures and so the beam outside the area
+  // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.
+  Rect attackMarks_;
 };
 
 }  // namespace orvanel

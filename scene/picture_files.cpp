@@ -3,8 +3,8 @@
 // scene then draws a text ship or leaves a planet out, and shows nothing about it.
 #include "scene/main_form.h"
 
+#include "base/file_system.h"
 #include "bitmaps/bmp_codec.h"
-#include "platform/file_system.h"
 
 namespace orvanel {
 

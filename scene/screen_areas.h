@@ -33,17 +33,29 @@ inline Rect VisiblePart(const Rect& rect, const Bitmap& screen) {
   return VisiblePart(rect.Left, rect.Top, rect.Right, rect.Bottom, screen);
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline Rect Bounding(const Rect& a, const Rect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 // `rect` seen from a picture whose top-left corner lies at `origin`.
 inline Rect RelativeTo(const Rect& rect, const Rect& origin) {
   return {rect.Left - origin.Left, rect.Top - origin.Top, rect.Right - origin.Left, rect.Bottom - origin.Top};
 }
 
-// A new picture of `area`'s size holding `source`'s pixels of `area` (which lies
-// inside `source`).
-inline Bitmap PictureOf(const Bitmap& source, const Rect& area) {
-  Bitmap picture(area.width(), area.height());
+// Makes `picture` hold `source`'s pixels of `area` (which lies inside `source`), in
+// the memory it already has when that is large enough.
+inline Bitmap& CopyAreaInto(Bitmap& picture, const Bitmap& source, const Rect& area) {
+  picture.setSize(area.width(), area.height());
   CopyRect(source, area, picture, 0, 0);
   return picture;
+}
+
+// Makes `picture` a copy of the whole of `source`'s pixels, likewise.
+inline Bitmap& CopyInto(Bitmap& picture, const Bitmap& source) {
+  return CopyAreaInto(picture, source, {0, 0, source.width(), source.height()});
 }
 
 }  // namespace orvanel

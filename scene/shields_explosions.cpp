@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
 #include "scene/main_form.h"
 #include "scene/screen_areas.h"
 
@@ -39,25 +39,27 @@ void TMainForm::DrawShieldHit(const TSceneShip& Ship, Bitmap& Canvas) {
   const Rect area = VisiblePart(left, std::int64_t{Ship.Y} - kShieldOverhang, left + w / 2,
                                 std::int64_t{Ship.Y} + Ship.height() + kShieldOverhang, Canvas);
   if (area.empty()) return;
-  Bitmap glow = *ShieldPic;
+  Bitmap& glow = CopyInto(effectSource_, *ShieldPic);
   // The flare is drawn for a ship facing left; its bright edge goes to the ship's front.
   if (Ship.Def.FacesRight) MirrorBitmap(glow);
   if (const std::int16_t shift = ShieldShift(Ship.ShieldsLeft, Ship.Def.ShieldHits); shift != 0)
     ShiftBrightness(glow, shift);
-  Bitmap flare(area.width(), area.height());
+  Bitmap& flare = effectLayer_;
+  flare.setSize(area.width(), area.height());
   const Rect whole{ClampCoordinate(left - area.Left), ClampCoordinate(std::int64_t{Ship.Y} - kShieldOverhang - area.Top),
                    ClampCoordinate(left + w / 2 - area.Left),
                    ClampCoordinate(std::int64_t{Ship.Y} + Ship.height() + kShieldOverhang - area.Top)};
   StretchDraw(glow, flare, whole);
-  Bitmap composed = PictureOf(*Backdrop, area);
+  Bitmap& composed = CopyAreaInto(effectFrame_, *Backdrop, area);
   if (Ship.Bitmap) BlitTransparent(*Ship.Bitmap, composed, Ship.X - area.Left, Ship.Y - area.Top);
   AddBitmapSaturated(flare, composed);
   CopyRect(composed, BoundsOf(composed), Canvas, area.Left, area.Top);
   InvalidateScreen(area);
+  attackMarks_ = Bounding(attackMarks_, area);
 }
 
 void TMainForm::PrepareExplosionImage(std::int16_t Amount) {
-  *ExplodeWork = *ExplodePic;
+  CopyInto(*ExplodeWork, *ExplodePic);
   if (Amount != 0) ShiftBrightness(*ExplodeWork, Amount);
 }
 
@@ -71,7 +73,7 @@ void TMainForm::DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, boo
   const orvanel::Rect area = VisiblePart(Rect, host_.screen());
   if (area.empty()) return;
   const orvanel::Rect fireball = RelativeTo(Rect, area);
-  Bitmap frame = PictureOf(*Backdrop, area);
+  Bitmap& frame = CopyAreaInto(effectFrame_, *Backdrop, area);
   if (Burst) {
     if (Ship.Bitmap) BlitTransparent(*Ship.Bitmap, frame, Ship.X - area.Left, Ship.Y - area.Top);
     // The fireball's black is left out, so the ship shows around the flames.
@@ -81,7 +83,8 @@ void TMainForm::DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, boo
     ExplodeWork->Transparent = false;
   } else {
     // Fading, the fireball glows over the backdrop alone: the ship is gone.
-    Bitmap glow(area.width(), area.height());
+    Bitmap& glow = effectLayer_;
+    glow.setSize(area.width(), area.height());
     StretchDraw(*ExplodeWork, glow, fireball);
     AddBitmapSaturated(glow, frame);
   }

@@ -9,14 +9,11 @@
 #include "scene/main_form.h"
 
 #include <algorithm>
-#include <optional>
-#include <string_view>
 
+#include "base/file_system.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
-#include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 #include "platform/text_renderer.h"
 #include "ships/ship_file.h"
 
@@ -43,15 +40,6 @@ void keepWithinBounds(TShipDef& def) {
     *point = std::clamp(*point, -kMaxPointOffset, kMaxPointOffset);
   def.PhaserWidth = std::clamp(def.PhaserWidth, 0, kMaxPhaserWidth);
   def.ShieldHits = std::min(def.ShieldHits, kMaxShieldHits);
-}
-
-// A ship file read through the scene's files: a missing file reads as an empty one (its
-// defaults apply); nothing when the file cannot be read.
-std::optional<IniFile> readShipIni(const FileSystem& files, const std::string& path) {
-  if (!files.FileExists(path)) return IniFile();
-  auto bytes = files.readFile(path, kMaxShipFileBytes);
-  if (!bytes) return std::nullopt;
-  return IniFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 }  // namespace
@@ -102,15 +90,11 @@ void TMainForm::LoadBattleShips() {
 void TMainForm::LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1) {
   const std::string path = ShipsDir + Entry;
   std::unique_ptr<Bitmap> picture;
-  if (const std::optional<IniFile> shipFile = readShipIni(services_.files, path)) {
-    ReadShipDef(*shipFile, path, Ship.Def);
+  if (ReadShipFile(services_.files, path, Ship.Def)) {
     keepWithinBounds(Ship.Def);
     // An unsafe picture name (another folder, a drive) has no path: like a missing picture.
     const std::string picturePath = ShipPicturePath(path, Ship.Def.BmpName);
     if (!picturePath.empty() && services_.files.FileExists(picturePath)) picture = LoadPictureFile(picturePath);
-    // Without a key the transparent colour is the picture's top-left pixel, taken here
-    // from the picture as the scene's files give it.
-    if (!shipFile->value("Ship", "TransparentColor")) Ship.Def.TransparentColor = picture ? picture->pixel(0, 0) : kBlack;
   }
   if (picture) {
     Ship.Bitmap = std::move(picture);

@@ -6,9 +6,9 @@
 // the screen costs nothing.
 #include "scene/main_form.h"
 
+#include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
 
 namespace orvanel {
 

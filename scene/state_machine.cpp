@@ -5,9 +5,9 @@
 
 #include <exception>
 
+#include "base/geometry.h"
 #include "bitmaps/drawing.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 
 namespace orvanel {
 
@@ -268,7 +268,7 @@ void TMainForm::StepSparks(const TSceneShip& Attacker, const TSceneShip& Target,
   NextState = ChooseAttack();
   Delay = kAttackDelay;
   if (Target.ShieldsLeft == 0) PlayFileSound(kWarningPath, true);
-  State = ssAttackDelay;  // set only: the pause has no set-up
+  State = Next;  // set only: the pause between attacks has no set-up
 }
 
 void TMainForm::StepExploding(const TSceneShip& Ship, TSceneState Fades) {

@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   wine wine64 xvfb xauth xdotool imagemagick x11-utils
   python3 python3-pytest python3-pil tesseract-ocr tesseract-ocr-eng
+  nsis
   fonts-dejavu-core  # the labels of scripts/render-battle.sh's contact sheet
 )
 # Peers measured by the benchmarks only.

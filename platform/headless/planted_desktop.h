@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "base/geometry.h"
 #include "bitmaps/drawing.h"
 #include "platform/desktop_capture.h"
-#include "platform/rect_ops.h"
 
 namespace orvanel {
 

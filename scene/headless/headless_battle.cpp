@@ -19,6 +19,11 @@ std::vector<std::string> sortedNames(const MemoryFileSystem& files, const std::s
   return names;
 }
 
+std::vector<std::uint8_t> diskFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 bool isScroll(TSceneState state) {
   return state == ssScrollRight || state == ssScrollLeft || state == ssScrollDown || state == ssScrollUp;
 }
@@ -79,9 +84,7 @@ MemoryFileSystem FleetFromDisk(const std::filesystem::path& folder, const std::s
     if (!std::filesystem::is_directory(folder / sub)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(folder / sub)) {
       if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      files.addFile(planted + "\\" + entry.path().filename().string(),
-                    std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+      files.addFile(planted + "\\" + entry.path().filename().string(), diskFile(entry.path()));
     }
   }
   return files;
@@ -89,9 +92,9 @@ MemoryFileSystem FleetFromDisk(const std::filesystem::path& folder, const std::s
 
 PlantedResources EffectPicturesFromDisk(const std::filesystem::path& artFolder) {
   PlantedResources resources;
-  resources.plant("EXPLODEBMP", ReadBmpFile((artFolder / "explode.bmp").string()));
-  resources.plant("SHIELDBMP", ReadBmpFile((artFolder / "shield.bmp").string()));
-  resources.plant("WARPBMP", ReadBmpFile((artFolder / "warp.bmp").string()));
+  resources.plant("EXPLODEBMP", DecodeBmp(diskFile(artFolder / "explode.bmp")));
+  resources.plant("SHIELDBMP", DecodeBmp(diskFile(artFolder / "shield.bmp")));
+  resources.plant("WARPBMP", DecodeBmp(diskFile(artFolder / "warp.bmp")));
   return resources;
 }
 

@@ -23,11 +23,11 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
+#include "platform/headless/memory_registry.h"
 #include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
 #include "platform/headless/recording_sound_player.h"
 #include "platform/headless/seeded_random.h"
-#include "platform/memory_registry.h"
 #include "scene/main_form.h"
 
 namespace orvanel {

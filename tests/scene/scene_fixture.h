@@ -9,12 +9,12 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
+#include "platform/headless/memory_registry.h"
 #include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
 #include "platform/headless/recording_sound_player.h"
 #include "platform/headless/scripted_random.h"
 #include "platform/headless/seeded_random.h"
-#include "platform/memory_registry.h"
 #include "platform/message_ids.h"
 #include "scene/main_form.h"
 #include "settings/reg_unit.h"
@@ -73,6 +73,17 @@ inline bool allPixels(const Bitmap& picture, const Rect& rect, Color color) {
   for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, picture.height()); ++y) {
     for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, picture.width()); ++x) {
       if (picture.pixel(x, y) != color) return false;
+    }
+  }
+  return true;
+}
+
+// Whether two pictures have the same size and the same pixels.
+inline bool samePicture(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
     }
   }
   return true;

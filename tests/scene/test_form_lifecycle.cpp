@@ -42,5 +42,20 @@ TEST(SceneLifecycle, CloseReleasesEverythingAndShowsThePointer) {
   EXPECT_EQ(f.PlanetList, nullptr);
 }
 
+// The battle runs on the primary screen; any other stays black for as long as the scene
+// (or its error text) runs, and shows again when it closes.
+TEST(SceneLifecycle, OtherScreensStayCoveredWhileTheSceneRuns) {
+  for (bool usable : {true, false}) {
+    SCOPED_TRACE(usable);
+    Scene s(kScreenSize, Draws::Seeded);
+    if (usable) s.plantUsableSettings();
+    s.form.FormShow();
+    EXPECT_TRUE(s.host.otherScreensCovered());
+    s.host.post({wm::LButtonDown, 0, 0});
+    EXPECT_TRUE(s.host.closed());
+    EXPECT_FALSE(s.host.otherScreensCovered());
+  }
+}
+
 }  // namespace
 }  // namespace orvanel::test

@@ -2,9 +2,9 @@
 // a moving ship uncovers, and the rectangles of the warp's eight frames.
 #include <gtest/gtest.h>
 
+#include "base/geometry.h"
 #include "bitmaps/drawing.h"
 #include "fleet_builder.h"
-#include "platform/rect_ops.h"
 #include "scene_fixture.h"
 
 namespace orvanel::test {
