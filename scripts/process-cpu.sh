@@ -7,6 +7,7 @@ pids_of() {
   for pid in $(pgrep -f -- "$1" || true); do
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
   done
+  return 0  # the last process may be another prefix's: not a failure under set -e and pipefail
 }
 
 # User plus system CPU time of processes, in clock ticks.

@@ -31,12 +31,12 @@ trap 'kill "$scene_job" 2>/dev/null; wine taskkill /f /im orvanel.scr >/dev/null
 
 scene=""
 for _ in $(seq 100); do
-  scene=$(pids_of 'orvanel\.scr /S' | head -n1)
+  scene=$(pids_of 'orvanel\.scr /S' | sed -n 1p)
   [ -n "$scene" ] && break
   sleep 0.1
 done
 [ -n "$scene" ] || { echo "the scene did not start" >&2; exit 1; }
-server=$(pids_of '/wineserver' | head -n1)
+server=$(pids_of '/wineserver' | sed -n 1p)  # sed reads on: no SIGPIPE under pipefail
 xserver="${orvanel_xvfb_pid:-}"
 
 sleep "$warmup"

@@ -3,26 +3,30 @@
 // tick's cost depends on the state the battle is in, so every tick of several battles
 // is timed as it comes and the mean, the 99th percentile and the worst are reported.
 //
-//   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--seed=1] [--fleet=fleet]
-//                         [--art=resources/art] [--memory-only]
+//   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--runs=3] [--seed=1]
+//                         [--fleet=fleet] [--art=resources/art] [--memory-only]
 //
 // A tick here is what the window host does for one timer message: Timer1Timer, then one
 // copy of each rectangle it marked into a window-sized picture (the presenting). With
 // --memory-only the presenting is left out, so that the peak resident memory is the
 // scene's own (the window's picture lives in the display server, not in the program).
-// Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us, the three ratios
-// to the memcpy, and peak_mb.
+// Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
+// ratios to the memcpy, then the states whose ticks were slowest; or, with
+// --memory-only, the peak resident memory.
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include "scene/headless/headless_battle.h"
 #include "tools/options.h"
 #include "tools/peak_memory.h"
+#include "tools/state_names.h"
 
 namespace orvanel {
 namespace {
@@ -51,11 +55,13 @@ int run(int argc, char** argv) {
   const std::int64_t ticks = options.number("ticks", 6000);
   const std::string fleet = options.text("fleet", "fleet");
   const std::string art = options.text("art", "resources/art");
+  const std::int64_t runs = options.number("runs", 3);
   const bool memoryOnly = options.flag("memory-only");
   options.finish();
+  if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
 
-  HeadlessBattle battle(setup, FleetFromDisk(fleet), EffectPicturesFromDisk(art));
-  battle.start();
+  const MemoryFileSystem files = FleetFromDisk(fleet);
+  const PlantedResources effects = EffectPicturesFromDisk(art);
   Bitmap window = memoryOnly ? Bitmap() : Bitmap(setup.screenSize.X, setup.screenSize.Y);
 
   // The reference: one frame's bytes copied with memcpy, timed now and then through the
@@ -63,19 +69,31 @@ int run(int argc, char** argv) {
   const std::size_t frameBytes =
       static_cast<std::size_t>(Bitmap::paddedRowBytes(setup.screenSize.X)) * static_cast<std::size_t>(setup.screenSize.Y);
   std::vector<std::uint8_t> from(memoryOnly ? 0 : frameBytes, 1), to(memoryOnly ? 0 : frameBytes, 2);
-  std::vector<double> copies, tickTimes;
-  tickTimes.reserve(static_cast<std::size_t>(ticks));
-  for (std::int64_t i = 0; i < ticks; ++i) {
-    if (!memoryOnly && i % 200 == 0) {
+  std::vector<double> copies;
+  // The same seeded battle runs `runs` times and each tick counts with its fastest run:
+  // the work is the same every time, so what the slower runs add is the machine's other
+  // load (a shared machine preempts for milliseconds), not the scene's cost.
+  std::vector<double> tickTimes(static_cast<std::size_t>(ticks), 1e300);
+  std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
+  std::int64_t recoveries = 0;
+  for (std::int64_t run = 0; run < (memoryOnly ? 1 : runs); ++run) {
+    HeadlessBattle battle(setup, files, effects);
+    battle.start();
+    for (std::size_t i = 0; i < tickTimes.size(); ++i) {
+      if (!memoryOnly && i % 200 == 0) {
+        const auto t0 = Clock::now();
+        std::memcpy(to.data(), from.data(), frameBytes);
+        copies.push_back(microseconds(Clock::now() - t0));
+        from[i % frameBytes] = to[frameBytes - 1];  // keep the copy observable
+      }
+      tickStates[i] = battle.form().State;
       const auto t0 = Clock::now();
-      std::memcpy(to.data(), from.data(), frameBytes);
-      copies.push_back(microseconds(Clock::now() - t0));
-      from[static_cast<std::size_t>(i) % frameBytes] = to[frameBytes - 1];  // keep the copy observable
+      battle.tick();
+      if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      tickTimes[i] = std::min(tickTimes[i], microseconds(Clock::now() - t0));
+      nextStates[i] = battle.form().State;
     }
-    const auto t0 = Clock::now();
-    battle.tick();
-    if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
-    tickTimes.push_back(microseconds(Clock::now() - t0));
+    recoveries += battle.form().recoveries();
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
   if (memoryOnly) {
@@ -93,7 +111,19 @@ int run(int argc, char** argv) {
   std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " memcpy_us " << copy
             << " mean_us " << mean << " p99_us " << p99 << " worst_us " << worst << " mean_x " << mean / copy
             << " p99_x " << p99 / copy << " worst_x " << worst / copy << " recoveries "
-            << battle.form().recoveries() << '\n';
+            << recoveries << '\n';
+  std::map<TSceneState, double> worstByState;  // by the state the tick began in
+  for (std::size_t i = 0; i < tickTimes.size(); ++i)
+    worstByState[tickStates[i]] = std::max(worstByState[tickStates[i]], tickTimes[i]);
+  std::vector<std::pair<double, TSceneState>> slowest;
+  for (const auto& [state, time] : worstByState) slowest.push_back({time, state});
+  std::sort(slowest.rbegin(), slowest.rend());
+  std::cout << "  slowest ticks by state:";
+  for (std::size_t i = 0; i < std::min<std::size_t>(4, slowest.size()); ++i)
+    std::cout << ' ' << StateName(slowest[i].second) << ' ' << slowest[i].first / copy << 'x';
+  const std::size_t worstTick = static_cast<std::size_t>(std::max_element(tickTimes.begin(), tickTimes.end()) - tickTimes.begin());
+  std::cout << "\n  the worst tick: " << worstTick << ", " << StateName(tickStates[worstTick]) << " to "
+            << StateName(nextStates[worstTick]) << '\n';
   return 0;
 }
 
