@@ -1,29 +1,16 @@
 // FormHost: what a portable form asks of the window and the application that host it.
 //
 // The form draws into screen(), a 24-bit picture of exactly what its window shows, and
-// marks what it changed with invalidate(); after each handler returns (a timer tick, a
-// hooked message, FormShow) the host copies the marked rectangles to the window, each in
-// one step, and repaints from the same picture whenever the window needs it. So drawing
-// is flicker-free by construction and a test can read "the screen" from the picture.
+// marks what it changed with invalidate(); after each handler returns (a timer tick, an
+// input event, FormShow) the host copies the marked rectangles to the window, each in one
+// step, and repaints from the same picture whenever the window needs it. So drawing is
+// flicker-free by construction and a test can read "the screen" from the picture.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
 #include "bitmaps/bitmap.h"
+#include "platform/input_event.h"
 
 namespace orvanel {
-
-// A message as the message loop takes it from the queue (numbers as Windows has them).
-struct Message {
-  std::uint32_t message = 0;
-  std::uint64_t wParam = 0;
-  std::int64_t lParam = 0;
-};
-
-// Sees every message the loop takes from the queue before it is dispatched; setting
-// `handled` would keep it from being dispatched.
-using MessageHook = std::function<void(const Message& msg, bool& handled)>;
 
 class Timer {
  public:
@@ -48,7 +35,8 @@ class FormHost {
   // The application-wide cursor: none while hidden, the default arrow otherwise.
   virtual void setCursorHidden(bool hidden) = 0;
 
-  virtual void setMessageHook(MessageHook hook) = 0;
+  // Hands every input event of the application to `hook` (none: stops handing them).
+  virtual void setInputHook(InputHook hook) = 0;
   // Covers every monitor but the primary one black (true), or uncovers them (false).
   // A host with one screen has nothing to cover.
   virtual void coverOtherScreens(bool covered) = 0;

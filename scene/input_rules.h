@@ -1,13 +1,13 @@
-// The scene's input rules: what a message taken from the queue does to a running scene.
+// The scene's input rules: what an input event does to a running scene.
 //
-// A mouse move closes it once the pointer is more than 5 pixels away on either axis
+// A pointer move closes it once the pointer is more than 5 pixels away on either axis
 // from where it was when the scene started (so slow drifting adds up); a key press
-// pauses or resumes; the mouse buttons, system keys and activation messages close;
-// everything else, key releases included, does nothing.
+// pauses or resumes; a mouse button, a system key and the application losing the front
+// to another one close it.
 #pragma once
 
 #include "bitmaps/bitmap.h"
-#include "platform/form_host.h"
+#include "platform/input_event.h"
 
 namespace orvanel {
 
@@ -16,6 +16,6 @@ enum class InputAction { None, TogglePause, Close };
 // The largest pointer movement, per axis, that leaves the scene running.
 inline constexpr int kMouseMoveTolerance = 5;
 
-InputAction InputActionFor(const Message& msg, Point startCursor);
+InputAction InputActionFor(const InputEvent& event, Point startCursor);
 
 }  // namespace orvanel

@@ -38,7 +38,7 @@ void TMainForm::FormShow() {
   StartCursor = host_.cursorPos();
   // Installed before anything can fail, so that input closes even a scene that could
   // not be prepared.
-  host_.setMessageHook([this](const Message& Msg, bool& Handled) { AppMessage(Msg, Handled); });
+  host_.setInputHook([this](const InputEvent& Event) { AppMessage(Event); });
   ErrorText.clear();
   host_.setCursorHidden(true);
   // The battle runs on the primary screen; the others stay black while it runs.
@@ -108,9 +108,8 @@ void TMainForm::PresentAt(const Bitmap& picture, int x, int y) {
   InvalidateScreen({x, y, x + picture.width(), y + picture.height()});
 }
 
-// The hook never marks a message handled: every message is still dispatched as usual.
-void TMainForm::AppMessage(const Message& Msg, bool& /*Handled*/) {
-  switch (InputActionFor(Msg, StartCursor)) {
+void TMainForm::AppMessage(const InputEvent& Event) {
+  switch (InputActionFor(Event, StartCursor)) {
     case InputAction::Close:
       host_.close();
       break;

@@ -53,7 +53,8 @@ class TMainForm {
   void FormCreate();
   void FormShow();
   void FormClose();
-  void AppMessage(const Message& Msg, bool& Handled);
+  // The application-wide input hook, installed by FormShow.
+  void AppMessage(const InputEvent& Event);
   void ShowMessageText(const std::string& Text);
   void ClearMessageArea();
 

@@ -12,6 +12,7 @@
 #include "app/start_mode.h"
 #include "app/win32/command_line.h"
 #include "app/win32/hosted_main_form.h"
+#include "app/win32/single_instance.h"
 #include "config/win32/about_form.h"
 #include "config/win32/filename_form.h"
 #include "config/win32/get_pos_form.h"
@@ -25,14 +26,6 @@
 namespace {
 
 using namespace orvanel;
-
-// The mutex lives exactly as long as a scene process: never owned, never closed, so
-// the system removes it when the process ends. An opened handle is likewise left.
-bool anotherSceneRuns() {
-  if (OpenMutexA(0x001F0001, FALSE, "QELTA") != nullptr) return true;
-  CreateMutexA(nullptr, FALSE, "QELTA");
-  return false;
-}
 
 void createSceneForms(Application& app) {
   app.setTitle(std::string(kSceneApplicationTitle));
@@ -66,7 +59,8 @@ void run() {
       arguments.empty() ? std::nullopt : std::optional<std::string_view>(arguments.front());
   const StartMode mode = ModeFromArgument(first);
   if (mode == StartMode::None) return;
-  if (mode == StartMode::Scene && anotherSceneRuns()) return;
+  // A second scene ends at once, showing nothing.
+  if (mode == StartMode::Scene && !ClaimSingleInstance("QELTA")) return;
 
   Application app;
   const bool created = app.guard([&] {

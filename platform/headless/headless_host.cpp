@@ -20,11 +20,9 @@ void HeadlessHost::close() {
   if (onClose_) onClose_();
 }
 
-bool HeadlessHost::post(const Message& msg) {
-  bool handled = false;
+void HeadlessHost::post(const InputEvent& event) {
   // A copy: the hook may close the host, which drops the stored hook mid-call.
-  if (MessageHook hook = hook_) hook(msg, handled);
-  return handled;
+  if (InputHook hook = hook_) hook(event);
 }
 
 }  // namespace orvanel

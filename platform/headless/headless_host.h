@@ -3,11 +3,12 @@
 //
 // The host owns the screen buffer (black at the start) and records what a window
 // would have been asked: the dirty rectangles, the pointer's visibility, the taskbar
-// button, the window's bounds (the screen's at the start) and close requests. post() hands a message to the installed hook as the
-// message loop would. The first close() runs the handler given to onClose (the form's
-// FormClose, as a real host does); a closed host forgets its hook, as the ended loop
-// would, and counts further close requests without running the handler again. The
-// timer only keeps its settings: whoever drives the form calls Timer1Timer itself.
+// button, the window's bounds (the screen's at the start) and close requests. post()
+// hands an input event to the installed hook as a real host would. The first close()
+// runs the handler given to onClose (the form's FormClose, as a real host does); a
+// closed host forgets its hook, as the ended loop would, and counts further close
+// requests without running the handler again. The timer only keeps its settings:
+// whoever drives the form calls Timer1Timer itself.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,7 @@ class HeadlessHost : public FormHost {
   Point screenSize() const override { return {screen_.width(), screen_.height()}; }
   Point cursorPos() const override { return cursor_; }
   void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
-  void setMessageHook(MessageHook hook) override { hook_ = std::move(hook); }
+  void setInputHook(InputHook hook) override { hook_ = std::move(hook); }
   void coverOtherScreens(bool covered) override { otherScreensCovered_ = covered; }
   void removeTaskbarButton() override { taskbarButton_ = false; }
   void setBounds(const Rect& bounds) override;
@@ -35,8 +36,8 @@ class HeadlessHost : public FormHost {
   // Driving.
   void moveCursor(Point position) { cursor_ = position; }
   void onClose(std::function<void()> handler) { onClose_ = std::move(handler); }
-  // Runs the hook on `msg`; returns whether the hook marked it handled.
-  bool post(const Message& msg);
+  // Runs the installed hook, if any, on `event`.
+  void post(const InputEvent& event);
 
   // Inspecting.
   const std::vector<Rect>& dirtyRects() const { return dirty_; }
@@ -54,7 +55,7 @@ class HeadlessHost : public FormHost {
   Point cursor_;
   Rect bounds_;
   std::vector<Rect> dirty_;
-  MessageHook hook_;
+  InputHook hook_;
   std::function<void()> onClose_;
   bool cursorHidden_ = false;
   bool taskbarButton_ = true;

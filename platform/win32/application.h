@@ -19,9 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form_host.h"
+#include "platform/message_ids.h"
 
 namespace orvanel {
+
+// Sees every message the loop takes from the queue before it is dispatched; setting
+// `handled` keeps it from being dispatched.
+using MessageHook = std::function<void(const Message& msg, bool& handled)>;
 
 // A form the application owns and can show.
 class AppForm {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/errors.h"
+#include "platform/dirty_rects.h"
+#include "platform/input_translation.h"
 #include "platform/win32/dib_info.h"
 
 namespace orvanel {
@@ -11,6 +13,8 @@ namespace orvanel {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
+// One copy to the window costs about as much as copying this many more pixels.
+constexpr std::int64_t kPixelsPerCopy = 4096;
 
 FormStyle sceneStyle(const std::string& caption) {
   FormStyle style;
@@ -84,14 +88,20 @@ void SceneWindow::setCursorHidden(bool hidden) {
   SetCursor(hidden ? nullptr : arrowCursor());
 }
 
-void SceneWindow::setMessageHook(MessageHook hook) {
-  if (!hook) {
+void SceneWindow::setInputHook(InputHook hook) {
+  inputHook_ = std::move(hook);
+  if (!inputHook_) {
     app().setMessageHook(nullptr);
     return;
   }
-  app().setMessageHook([this, hook = std::move(hook)](const Message& msg, bool& handled) {
-    runHandler([&] { hook(msg, handled); });
+  app().setMessageHook([this](const Message& msg, bool&) {
+    if (const auto event = TranslateQueuedMessage(msg)) deliver(*event);
   });
+}
+
+void SceneWindow::deliver(const InputEvent& event) {
+  // A copy: the hook may close the form, and the form's end drops the hook.
+  if (InputHook hook = inputHook_) runHandler([&] { hook(event); });
 }
 
 void SceneWindow::coverOtherScreens(bool covered) {
@@ -133,7 +143,7 @@ void SceneWindow::applyTimer() {
 void SceneWindow::present() {
   if (handle() != nullptr && !dirty_.empty()) {
     const HDC dc = GetDC(handle());
-    for (const Rect& rect : dirty_) copyToWindow(dc, rect);
+    for (const Rect& rect : MergeDirtyRects(std::move(dirty_), kPixelsPerCopy)) copyToWindow(dc, rect);
     ReleaseDC(handle(), dc);
   }
   dirty_.clear();
@@ -153,6 +163,11 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       if (wParam == kTimerId && form_) runHandler([this] { form_->TimerTick(); });
+      return 0;
+    case WM_ACTIVATEAPP:
+      // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back.
+      if (const auto event = TranslateSentMessage({message, wParam, static_cast<std::int64_t>(lParam)}))
+        deliver(*event);
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel from the screen buffer
@@ -180,6 +195,7 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void SceneWindow::FormClose() {
   KillTimer(handle(), kTimerId);
   timerEnabled_ = false;
+  setInputHook(nullptr);
   if (form_) form_->FormClose();
   // Whatever the form did, the pointer and the other screens come back with the end of
   // the scene.

@@ -5,10 +5,13 @@
 // of its own it is that window instead (the preview's child window), with a buffer the
 // size of the style's bounds until the form sets new ones. It implements FormHost and
 // the form's Timer: the form draws into an owned 24-bit top-down screen buffer and marks
-// rectangles; after each handler (FormShow, a timer tick, the message hook) each marked
+// rectangles; after each handler (FormShow, a timer tick, an input event) each marked
 // rectangle is copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from
-// the same buffer. Handlers never overlap: a tick that arrives while a handler runs
-// (say, inside the error box's own message loop) is skipped.
+// the same buffer. The form's input hook gets the input the message loop takes from the
+// queue and the application's deactivation, which Windows sends to the window procedure
+// (a child window never gets it), each translated into an input event; every message is
+// still dispatched as usual. Handlers never overlap: a tick or an event that arrives
+// while a handler runs (say, inside the error box's own message loop) is skipped.
 #pragma once
 
 #include <memory>
@@ -49,7 +52,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   Point screenSize() const override;
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
-  void setMessageHook(MessageHook hook) override;
+  void setInputHook(InputHook hook) override;
   void coverOtherScreens(bool covered) override;
   void removeTaskbarButton() override;
   void setBounds(const Rect& bounds) override;
@@ -71,11 +74,13 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void present();
   void copyToWindow(HDC dc, const Rect& rect) const;
   void applyTimer();
+  void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
   ScreenCovers covers_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
+  InputHook inputHook_;
   bool handlerRunning_ = false;
   bool cursorHidden_ = false;
   bool timerEnabled_ = false;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "bitmaps/bmp_codec.h"
-#include "platform/message_ids.h"
 #include "settings/reg_unit.h"
 
 namespace orvanel {
@@ -59,8 +58,7 @@ void HeadlessBattle::tick() {
 }
 
 void HeadlessBattle::pressKey() {
-  host_.post({wm::KeyDown, 'A', 0});
-  host_.post({wm::KeyUp, 'A', 0});
+  host_.post({InputKind::KeyPressed, {}});
 }
 
 bool HeadlessBattle::betweenBattles() const {

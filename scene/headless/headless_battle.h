@@ -55,7 +55,7 @@ class HeadlessBattle {
 
   void start();
   void tick();
-  // A key press as the message loop would hand it to the scene: pauses or resumes.
+  // A key press as the host would hand it to the scene: pauses or resumes.
   void pressKey();
 
   TMainForm& form() { return form_; }

@@ -1,5 +1,7 @@
 """Which command lines start a scene, and the single running scene."""
 
+import time
+
 import pytest
 
 from screen import lit_area, screenshot
@@ -28,3 +30,14 @@ def test_a_second_scene_ends_at_once_and_the_first_runs_on(start, no_settings):
     assert second.process.returncode == 0
     assert first.running()
     assert first.wait_for_move(place) is not None, "the first scene stopped moving its text"
+
+
+def test_of_two_scenes_started_together_exactly_one_runs(start, no_settings):
+    scenes = [start("/S"), start("/S")]
+    deadline = time.monotonic() + 20
+    while all(scene.running() for scene in scenes) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    running = [scene for scene in scenes if scene.running()]
+    assert len(running) == 1, f"{len(running)} scenes run"
+    assert all(scene.process.returncode == 0 for scene in scenes if scene not in running)
+    running[0].wait_for_text()

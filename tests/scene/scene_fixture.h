@@ -15,7 +15,6 @@
 #include "platform/headless/recording_sound_player.h"
 #include "platform/headless/scripted_random.h"
 #include "platform/headless/seeded_random.h"
-#include "platform/message_ids.h"
 #include "scene/main_form.h"
 #include "settings/reg_unit.h"
 
@@ -25,10 +24,6 @@ inline constexpr Point kScreenSize{640, 480};
 inline constexpr Point kStartCursor{300, 200};
 inline constexpr int kGlyphWidth = FakeTextRenderer::kGlyphWidth;
 inline constexpr int kGlyphHeight = FakeTextRenderer::kGlyphHeight;
-
-inline Message mouseMove(int x, int y) {
-  return {wm::MouseMove, 0, static_cast<std::int64_t>(y & 0xFFFF) << 16 | (x & 0xFFFF)};
-}
 
 // Where a scene's random draws come from: values the test plants, or a fixed seed for a
 // test that does not care which draws a whole battle makes.

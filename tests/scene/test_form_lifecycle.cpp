@@ -51,7 +51,7 @@ TEST(SceneLifecycle, OtherScreensStayCoveredWhileTheSceneRuns) {
     if (usable) s.plantUsableSettings();
     s.form.FormShow();
     EXPECT_TRUE(s.host.otherScreensCovered());
-    s.host.post({wm::LButtonDown, 0, 0});
+    s.host.post({InputKind::ButtonPressed, {}});
     EXPECT_TRUE(s.host.closed());
     EXPECT_FALSE(s.host.otherScreensCovered());
   }

@@ -221,11 +221,11 @@ TEST(SceneShow, AfterARaisingReadTheBlackSceneStillClosesOnInput) {
   EXPECT_TRUE(s.host.cursorHidden());
   EXPECT_FALSE(s.timer.enabled());
   EXPECT_TRUE(allPixels(s.host.screen(), {0, 0, kScreenSize.X, kScreenSize.Y}, 0));
-  s.host.post({wm::KeyDown, 'A', 0});
+  s.host.post({InputKind::KeyPressed, {}});
   EXPECT_FALSE(s.timer.enabled());
   EXPECT_FALSE(s.host.closed());
 
-  s.host.post({wm::LButtonDown, 0, 0});
+  s.host.post({InputKind::ButtonPressed, {}});
   EXPECT_TRUE(s.host.closed());
   EXPECT_FALSE(s.host.cursorHidden());
   EXPECT_EQ(s.form.ShipList, nullptr);
@@ -237,7 +237,7 @@ TEST(SceneShow, AMissingResourcePictureRaisesWithTheTimerOff) {
   s.resources = PlantedResources();
   EXPECT_THROW(s.form.FormShow(), std::runtime_error);
   EXPECT_FALSE(s.timer.enabled());
-  s.host.post(mouseMove(kStartCursor.X, kStartCursor.Y + 6));
+  s.host.post({InputKind::PointerMoved, {kStartCursor.X, kStartCursor.Y + 6}});
   EXPECT_TRUE(s.host.closed());
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/win32/application.h"
@@ -85,14 +87,14 @@ TEST_F(SceneWindowTest, ShowRunsFormShowFirstAndPresentsTheBufferTopRowFirst) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SceneWindowTest, TheLoopRunsTicksAndTheHookUntilTheFormClosesAndOutlivesAnError) {
+TEST_F(SceneWindowTest, TheLoopRunsTicksAndTranslatedInputUntilTheFormClosesAndOutlivesAnError) {
   SceneWindow& window = makeWindow();
-  std::vector<std::uint32_t> hooked;
+  std::vector<InputEvent> events;
   int ticks = 0;
   form->onShow = [&] {
-    window.setMessageHook([&](const Message& msg, bool&) {
-      hooked.push_back(msg.message);
-      if (msg.message == WM_KEYDOWN && msg.wParam == 'Q') window.close();
+    window.setInputHook([&](const InputEvent& event) {
+      events.push_back(event);
+      if (event.kind == InputKind::KeyPressed) window.close();
     });
     window.setInterval(10);
     window.setEnabled(true);
@@ -100,7 +102,11 @@ TEST_F(SceneWindowTest, TheLoopRunsTicksAndTheHookUntilTheFormClosesAndOutlivesA
   form->onTick = [&] {
     ++ticks;
     if (ticks == 1) throw std::runtime_error("first tick failed");
-    if (ticks == 3) PostMessageA(window.handle(), WM_KEYDOWN, 'Q', 0);
+    if (ticks == 3) {
+      PostMessageA(window.handle(), WM_MOUSEMOVE, 0, MAKELPARAM(7, 9));
+      PostMessageA(window.handle(), WM_KEYUP, 'Q', 0);
+      PostMessageA(window.handle(), WM_KEYDOWN, 'Q', 0);
+    }
   };
 
   app.Run();
@@ -109,8 +115,73 @@ TEST_F(SceneWindowTest, TheLoopRunsTicksAndTheHookUntilTheFormClosesAndOutlivesA
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(form->closes, 1);
   EXPECT_EQ(window.handle(), nullptr);
-  EXPECT_NE(std::find(hooked.begin(), hooked.end(), WM_TIMER), hooked.end());
-  EXPECT_EQ(hooked.back(), static_cast<std::uint32_t>(WM_KEYDOWN));
+  // The display may add moves of its own pointer; the key release is no event.
+  ASSERT_GE(events.size(), 2U);
+  EXPECT_EQ(events[events.size() - 2], (InputEvent{InputKind::PointerMoved, {7, 9}}));
+  EXPECT_EQ(events.back().kind, InputKind::KeyPressed);
+}
+
+// Runs what reaches this thread until `done` holds; false after 10 seconds without.
+bool pumpUntil(const std::function<bool()>& done) {
+  const ULONGLONG deadline = GetTickCount64() + 10000;
+  while (!done()) {
+    if (GetTickCount64() > deadline) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  }
+  return true;
+}
+
+// A window on a thread of its own that takes the front as soon as it exists, as another
+// program's window would. This thread keeps taking its messages while waiting for the
+// other, which activation may send messages across.
+class RivalWindow {
+ public:
+  RivalWindow() : thread_([this] { run(); }) { pumpUntil([this] { return threadId_ != 0; }); }
+  ~RivalWindow() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    pumpUntil([this] { return finished_.load(); });
+    thread_.join();
+  }
+
+ private:
+  void run() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "RivalWindow";
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowExA(WS_EX_TOPMOST, "RivalWindow", "Rival", WS_POPUP | WS_VISIBLE, 0, 0,
+                                        200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetForegroundWindow(window);
+    threadId_ = GetCurrentThreadId();  // the thread has its queue now
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    DestroyWindow(window);
+    finished_ = true;
+  }
+
+  std::atomic<DWORD> threadId_ = 0;
+  std::atomic<bool> finished_ = false;
+  std::thread thread_;  // last: it starts at once and uses the members above
+};
+
+TEST_F(SceneWindowTest, TakingTheFrontIsNoEventAndLosingItToAnotherThreadIs) {
+  SceneWindow& window = makeWindow();
+  std::vector<InputKind> events;
+  form->onShow = [&] { window.setInputHook([&](const InputEvent& event) { events.push_back(event.kind); }); };
+  const auto deactivated = [&] {
+    return std::find(events.begin(), events.end(), InputKind::AppDeactivated) != events.end();
+  };
+
+  window.Show();
+  ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == window.handle(); }));
+  EXPECT_FALSE(deactivated());
+
+  RivalWindow rival;
+  EXPECT_TRUE(pumpUntil(deactivated));
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SceneWindowTest, AnErrorInFormShowIsReportedAndTheWindowStillShows) {

@@ -1,0 +1,31 @@
+// ConfigModels: the models of the configuration mode, made once and wired together:
+// the properties dialog, the ship file editor, the position picker and the file name
+// prompt, sharing one help file. The Win32 layer makes one, binds each form to its
+// model, and implements ConfigServices (showModal runs the form of the model named).
+#pragma once
+
+#include "config/config_services.h"
+#include "config/filename_model.h"
+#include "config/get_pos_model.h"
+#include "config/program_help.h"
+#include "config/props_model.h"
+#include "config/ship_file_model.h"
+
+namespace orvanel {
+
+class FileSystem;
+class Registry;
+
+struct ConfigModels {
+  ConfigModels(Registry& registry, FileSystem& files, ConfigServices& services);
+  ConfigModels(const ConfigModels&) = delete;
+  ConfigModels& operator=(const ConfigModels&) = delete;
+
+  ProgramHelp help;
+  FilenameModel filename;
+  GetPosModel picker;
+  ShipFileModel editor;
+  PropsModel props;
+};
+
+}  // namespace orvanel

@@ -1,0 +1,125 @@
+// PropsModel: the properties dialog ("Orvanel Screen Saver Properties") with its two
+// pages of lists. Its public fields are the dialog's controls as the Win32 dialog shows
+// them; the settings live only there while the dialog is open. FormShow reads every
+// setting, OKBtnClick writes every setting, and nothing else touches the registry.
+//
+// The lists hold bare file names: ship files (".shp") of ShipsDir, planet pictures
+// (".bmp") of PlanetsDir. Moving entries between the lists changes only the dialog;
+// the file commands (copy, delete, rename, the editor) change the folders at once.
+// Every command that touches a folder first runs CheckFolders for its page and does
+// nothing, silently, when the folder or its subfolder is missing.
+//
+// The Win32 dialog keeps the lists' selection and focused items in step with the
+// model, calls the handlers, and shows the model again after each one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/config_services.h"
+#include "config/file_list.h"
+#include "config/program_help.h"
+
+namespace orvanel {
+
+class FileSystem;
+class Registry;
+class ShipFileModel;
+
+enum class TFolderKind { fkShips, fkPlanets };
+
+// The item the Edit button will open.
+struct ListItemRef {
+  ListId list;
+  ItemId id;
+  friend bool operator==(const ListItemRef&, const ListItemRef&) = default;
+};
+
+// BackCombo's items, in order: bgSpace, bgDesktop, bgBlack, drawn as these resources.
+inline constexpr const char* kBackComboItems[] = {"SPACEBACK", "DESKTOPBACK", "BLACKBACK"};
+
+class PropsModel {
+ public:
+  PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor);
+  PropsModel(const PropsModel&) = delete;
+  PropsModel& operator=(const PropsModel&) = delete;
+
+  // Controls.
+  std::string DirEdit;
+  FileList UsedList;
+  FileList AvailableList;
+  FileList PlanetUsedList;
+  FileList PlanetAvailableList;
+  bool TwoSameBtnDown = false;  // Allow Same
+  bool SoundBtnDown = true;     // Sounds On
+  int BackComboIndex = 0;       // TBackgroundKind; -1 when nothing is selected
+  int ActivePage = 0;           // PropsPcl: 0 the Ships page, 1 the Planets page
+  bool AvailablePnlEnabled = true;
+  bool PlanetAvailablePnlEnabled = true;
+
+  // Fields.
+  std::optional<ListItemRef> EditItem;
+  std::string ShipsDir;    // the folder followed by "Ships\"
+  std::string PlanetsDir;  // the folder followed by "Planets\"
+
+  FileList& list(ListId id);
+
+  // The dialog (6.1).
+  void FormShow();
+  bool OKBtnClick();  // true when every setting was written and the dialog may close
+  void HelpBtnClick();
+  void AboutBtnClick();
+  void ShipDirBtnClick();
+  void DirEditExit();
+  void AppActivate();
+  bool CheckFolders(TFolderKind Which);
+
+  // The lists (6.2).
+  void RefreshShipLists();
+  void RefreshPlanetLists();
+  std::vector<std::string> GetUsedShips() const;
+  std::vector<std::string> GetUsedPlanets() const;
+
+  void AddBtnClick();
+  void RemoveBtnClick();
+  void AddPlanetBtnClick();
+  void RemovePlanetBtnClick();
+
+  bool AddShipFiles();  // true when at least one file was copied
+  bool AddPlanetFiles();
+  void DeleteShipFiles();
+  void DeletePlanetFiles();
+
+  void CreateBtnClick();
+  // `focused` is the list that has the input focus as the mouse reaches the button.
+  void EditBtnMouseEnter(std::optional<ListId> focused);
+  void EditBtnClick();
+
+  // In-place renaming: whether an edit of the item's caption may begin, and the end of
+  // one with the typed text. The item's caption is the new name when the file was
+  // renamed, and stays the old one otherwise.
+  bool UsedListEditing(ListId list, ItemId item);
+  void UsedListEdited(ListId list, ItemId item, const std::string& S);
+  void PlanetUsedListEdited(ListId list, ItemId item, const std::string& S);
+
+ private:
+  struct Page;
+  static FileList::CaptionOrder captionOrder(const ConfigServices& services);
+  Page shipsPage();
+  Page planetsPage();
+  void refreshLists(const Page& page);
+  void addSelected(const Page& page);
+  void removeSelected(const Page& page);
+  bool addFiles(const Page& page);
+  void renameEntry(const Page& page, ListId list, ItemId item, const std::string& text);
+  void forgetEditItemIfGone();
+
+  Registry& registry_;
+  FileSystem& files_;
+  ConfigServices& services_;
+  ProgramHelp& help_;
+  ShipFileModel& editor_;
+};
+
+}  // namespace orvanel
