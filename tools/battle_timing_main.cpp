@@ -7,7 +7,8 @@
 //                         [--fleet=fleet] [--art=resources/art] [--memory-only]
 //
 // A tick here is what the window host does for one timer message: Timer1Timer, then one
-// copy of each rectangle it marked into a window-sized picture (the presenting). With
+// copy of each rectangle it marked, merged as the window merges them, into a
+// window-sized picture (the presenting). With
 // --memory-only the presenting is left out, so that the peak resident memory is the
 // scene's own (the window's picture lives in the display server, not in the program).
 // Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
@@ -23,6 +24,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/dirty_rects.h"
 #include "scene/headless/headless_battle.h"
 #include "tools/options.h"
 #include "tools/peak_memory.h"
@@ -35,8 +37,10 @@ using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+// As the Win32 scene window presents: the marked rectangles merged where one copy costs
+// no more than two (a copy's fixed cost taken as 4096 pixels, as that window takes it).
 void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirty) {
-  for (const Rect& r : dirty) {
+  for (const Rect& r : MergeDirtyRects(dirty, 4096)) {
     const Rect clipped{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, screen.width()),
                        std::min(r.Bottom, screen.height())};
     if (clipped.empty()) continue;
