@@ -47,9 +47,10 @@ def changed_box(a: Image.Image, b: Image.Image):
     return ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0).getbbox()
 
 
-def top_band(image: Image.Image) -> Image.Image:
-    """The top eighth of the screen: backdrop only, as the ships fly through the middle."""
-    return image.crop((0, 0, image.width, image.height // 8))
+def lit_rows(image: Image.Image, reference: Image.Image):
+    """How many rows, from the first to the last, hold a pixel that differs from `reference`."""
+    box = changed_box(image, reference)
+    return 0 if box is None else box[3] - box[1]
 
 
 def wait_for(condition, timeout, what):
@@ -66,9 +67,11 @@ def wait_for(condition, timeout, what):
 
 
 def ships_moving(previous, current) -> bool:
-    """Something changed on the screen, but not all of it: a ship, not a scrolling backdrop."""
+    """Something changed on the screen, but not all of it: a ship, not a scrolling backdrop.
+    The ships fly at any height, the shorter centred on the taller, so what they change
+    lies in a band of rows well under half the screen."""
     box = changed_box(previous, current)
-    return box is not None and (box[2] - box[0]) < current.width * 0.6
+    return box is not None and box[2] - box[0] < current.width * 0.6 and box[3] - box[1] < current.height * 0.5
 
 
 @pytest.fixture
@@ -88,7 +91,7 @@ def battle(start):
 
 def test_ships_fight_and_after_the_backdrop_change_the_next_pair_enters(battle):
     saver = battle(0)
-    wait_for(ships_moving, 60, "ships entering")
+    first = wait_for(ships_moving, 60, "ships entering")
     colours = phaser_colours()
 
     def beam(previous, current):
@@ -98,15 +101,12 @@ def test_ships_fight_and_after_the_backdrop_change_the_next_pair_enters(battle):
     wait_for(beam, BATTLE_TIMEOUT, "a beam in one of the fleet's phaser colours")
 
     def scrolling(previous, current):
-        box = changed_box(top_band(previous), top_band(current))
-        return box is not None and box[2] - box[0] > current.width * 0.9
-    before = top_band(wait_for(scrolling, BATTLE_TIMEOUT, "the backdrop change"))
+        box = changed_box(previous, current)
+        return box is not None and box[2] - box[0] > current.width * 0.9 and box[3] - box[1] > current.height * 0.9
+    wait_for(scrolling, BATTLE_TIMEOUT, "the backdrop change")
 
-    def next_pair(previous, current):
-        # The new space stands still while a ship flies in below it.
-        return changed_box(top_band(previous), top_band(current)) is None and ships_moving(previous, current)
-    after = wait_for(next_pair, 60, "the next pair entering over the new backdrop")
-    assert changed_box(before, top_band(after)) is not None, "the backdrop did not change"
+    after = wait_for(ships_moving, 60, "the next pair entering over the new backdrop")
+    assert lit_rows(first, after) > after.height * 0.5, "the backdrop did not change"
     assert saver.running()
 
 
@@ -126,8 +126,8 @@ def test_a_key_freezes_the_picture_and_the_next_key_resumes_it(battle):
 def test_the_black_backdrop_is_black_around_the_ships(battle):
     battle(2)
     shown = wait_for(ships_moving, 60, "ships entering")
-    assert top_band(shown).getbbox() is None, "the backdrop is not black"
-    assert shown.getbbox() is not None, "no ship shows"
+    black = Image.new("RGB", shown.size)
+    assert 0 < lit_rows(shown, black) < shown.height * 0.5, "the backdrop is not black around the ships"
 
 
 @pytest.fixture
@@ -139,8 +139,7 @@ def desktop_picture(tmp_path):
     viewer = subprocess.Popen(["display", "-geometry", "+0+0", "-borderwidth", "0", "-immutable", str(picture)])
     expected = Image.open(picture).convert("RGB")
     try:
-        wait_for(lambda _, current: changed_box(top_band(expected), top_band(current)) is None, 30,
-                 "the known picture on the screen")
+        wait_for(lambda _, current: changed_box(expected, current) is None, 30, "the known picture on the screen")
         yield expected
     finally:
         viewer.kill()
@@ -150,5 +149,4 @@ def desktop_picture(tmp_path):
 def test_the_desktop_backdrop_shows_the_desktop_under_the_ships(battle, desktop_picture):
     battle(1)
     shown = wait_for(ships_moving, 60, "ships entering")
-    assert changed_box(top_band(desktop_picture), top_band(shown)) is None, "the desktop does not show behind the battle"
-    assert changed_box(desktop_picture, shown) is not None, "no ship shows"
+    assert 0 < lit_rows(shown, desktop_picture) < shown.height * 0.5, "the desktop does not show behind the battle"
