@@ -23,24 +23,7 @@ export ORVANEL_WINE_ROOT="$repo/build/cpu-wine"
 . scripts/wine-env.sh
 orvanel_wine_up
 
-# The Linux processes of this run's Wine prefix whose command line holds $1.
-pids_of() {
-  local pid
-  for pid in $(pgrep -f -- "$1" || true); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-}
-
-# User plus system CPU time of processes, in clock ticks.
-cpu_ticks() {
-  local pid total=0
-  for pid in "$@"; do
-    [ -r "/proc/$pid/stat" ] || continue
-    # Fields after the command name, which may hold blanks: utime and stime are 12 and 13.
-    total=$((total + $(sed 's/.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}')))
-  done
-  echo "$total"
-}
+. scripts/process-cpu.sh
 
 wine "$host" "$scr" $((warmup + seconds + 2)) &
 host_job=$!
@@ -62,12 +45,10 @@ sleep "$seconds"
 after=("$(cpu_ticks "$preview")" "$(cpu_ticks $server)" "$(cpu_ticks $xserver)")
 end=$(date +%s.%N)
 
-hz=$(getconf CLK_TCK)
-share() { awk -v t="$1" -v hz="$hz" -v s="$start" -v e="$end" 'BEGIN { printf "%.1f%%", 100 * t / hz / (e - s) }'; }
 echo "Preview CPU share over $(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f", e - s }') s, of one core ($(nproc) cores: $(lscpu | sed -n 's/^Model name: *//p')):"
-echo "  orvanel.scr /P   $(share $((after[0] - before[0])))"
-echo "  wineserver       $(share $((after[1] - before[1])))"
-echo "  Xvfb             $(share $((after[2] - before[2])))"
+echo "  orvanel.scr /P   $(share $((after[0] - before[0])) "$start" "$end")"
+echo "  wineserver       $(share $((after[1] - before[1])) "$start" "$end")"
+echo "  Xvfb             $(share $((after[2] - before[2])) "$start" "$end")"
 
 if wait "$host_job"; then
   echo "The preview ended with its window."

@@ -3,6 +3,8 @@
 # a fresh machine needs nothing else. Idempotent and quiet when everything is there.
 #
 #   scripts/setup.sh test    build both targets, run every test (scripts/test.sh)
+#   scripts/setup.sh native  the Linux build alone (scripts/soak.sh, bench-battle.sh)
+#   scripts/setup.sh render  render a battle to pictures (scripts/render-battle.sh)
 #   scripts/setup.sh run     build orvanel.scr and run it under Wine (scripts/run.sh)
 #   scripts/setup.sh art     regenerate the art (scripts/make-art.sh)
 #   scripts/setup.sh bench   benchmarks and the peer libraries (scripts/bench.sh)
@@ -18,12 +20,16 @@ case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest
               python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
-              tesseract-ocr tesseract-ocr-eng) ;;
+              tesseract-ocr tesseract-ocr-eng
+              imagemagick) ;;  # shows a known picture as the desktop to capture
+  native) packages=("${build[@]}" googletest) ;;
+  # ImageMagick makes the animation; DejaVu labels the contact sheet.
+  render) packages=("${build[@]}" googletest imagemagick fonts-dejavu-core) ;;
   run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick) ;;
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
   fuzz) packages=(cmake ninja-build clang libfuzzer-14-dev) ;;
-  *) echo "usage: scripts/setup.sh test|run|art|bench|fuzz" >&2; exit 2 ;;
+  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

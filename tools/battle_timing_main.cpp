@@ -1,0 +1,144 @@
+// orvanel_battle_timing: whole battles of the sample fleet, headless, timed tick by tick,
+// against one memcpy of a frame measured in the same run. Not a Google Benchmark: a
+// tick's cost depends on the state the battle is in, so every tick of several battles
+// is timed as it comes and the mean, the 99th percentile and the worst are reported.
+//
+//   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--runs=3] [--seed=1]
+//                         [--fleet=fleet] [--art=resources/art] [--memory-only]
+//
+// A tick here is what the window host does for one timer message: Timer1Timer, then one
+// copy of each rectangle it marked, merged as the window merges them, into a
+// window-sized picture (the presenting). With
+// --memory-only the presenting is left out, so that the peak resident memory is the
+// scene's own (the window's picture lives in the display server, not in the program).
+// Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
+// ratios to the memcpy, then the states whose ticks were slowest; or, with
+// --memory-only, the peak resident memory.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/dirty_rects.h"
+#include "scene/headless/headless_battle.h"
+#include "tools/options.h"
+#include "tools/peak_memory.h"
+#include "tools/state_names.h"
+
+namespace orvanel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// As the Win32 scene window presents: the marked rectangles merged where one copy costs
+// no more than two (a copy's fixed cost taken as 4096 pixels, as that window takes it).
+void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirty) {
+  for (const Rect& r : MergeDirtyRects(dirty, 4096)) {
+    const Rect clipped{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, screen.width()),
+                       std::min(r.Bottom, screen.height())};
+    if (clipped.empty()) continue;
+    const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * Bitmap::kBytesPerPixel;
+    for (int y = clipped.Top; y < clipped.Bottom; ++y)
+      std::memcpy(window.row(y) + clipped.Left * Bitmap::kBytesPerPixel,
+                  screen.row(y) + clipped.Left * Bitmap::kBytesPerPixel, bytes);
+  }
+}
+
+int run(int argc, char** argv) {
+  Options options(argc, argv);
+  BattleSetup setup;
+  setup.screenSize = options.size("size", {1920, 1080});
+  setup.seed = static_cast<std::uint64_t>(options.number("seed", 1));
+  const std::int64_t ticks = options.number("ticks", 6000);
+  const std::string fleet = options.text("fleet", "fleet");
+  const std::string art = options.text("art", "resources/art");
+  const std::int64_t runs = options.number("runs", 3);
+  const bool memoryOnly = options.flag("memory-only");
+  options.finish();
+  if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
+
+  const MemoryFileSystem files = FleetFromDisk(fleet);
+  const PlantedResources effects = EffectPicturesFromDisk(art);
+  Bitmap window = memoryOnly ? Bitmap() : Bitmap(setup.screenSize.X, setup.screenSize.Y);
+
+  // The reference: one frame's bytes copied with memcpy, timed now and then through the
+  // run so that it sees the same load on the machine as the ticks.
+  const std::size_t frameBytes =
+      static_cast<std::size_t>(Bitmap::paddedRowBytes(setup.screenSize.X)) * static_cast<std::size_t>(setup.screenSize.Y);
+  std::vector<std::uint8_t> from(memoryOnly ? 0 : frameBytes, 1), to(memoryOnly ? 0 : frameBytes, 2);
+  std::vector<double> copies;
+  // The same seeded battle runs `runs` times and each tick counts with its fastest run:
+  // the work is the same every time, so what the slower runs add is the machine's other
+  // load (a shared machine preempts for milliseconds), not the scene's cost.
+  std::vector<double> tickTimes(static_cast<std::size_t>(ticks), 1e300);
+  std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
+  std::int64_t recoveries = 0;
+  for (std::int64_t run = 0; run < (memoryOnly ? 1 : runs); ++run) {
+    HeadlessBattle battle(setup, files, effects);
+    battle.start();
+    for (std::size_t i = 0; i < tickTimes.size(); ++i) {
+      if (!memoryOnly && i % 200 == 0) {
+        const auto t0 = Clock::now();
+        std::memcpy(to.data(), from.data(), frameBytes);
+        copies.push_back(microseconds(Clock::now() - t0));
+        from[i % frameBytes] = to[frameBytes - 1];  // keep the copy observable
+      }
+      tickStates[i] = battle.form().State;
+      const auto t0 = Clock::now();
+      battle.tick();
+      if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      tickTimes[i] = std::min(tickTimes[i], microseconds(Clock::now() - t0));
+      nextStates[i] = battle.form().State;
+    }
+    recoveries += battle.form().recoveries();
+  }
+  const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
+  if (memoryOnly) {
+    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb << '\n';
+    return 0;
+  }
+
+  std::sort(copies.begin(), copies.end());
+  const double copy = copies[copies.size() / 2];
+  std::vector<double> sorted = tickTimes;
+  std::sort(sorted.begin(), sorted.end());
+  const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+  const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  const double worst = sorted.back();
+  std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " memcpy_us " << copy
+            << " mean_us " << mean << " p99_us " << p99 << " worst_us " << worst << " mean_x " << mean / copy
+            << " p99_x " << p99 / copy << " worst_x " << worst / copy << " recoveries "
+            << recoveries << '\n';
+  std::map<TSceneState, double> worstByState;  // by the state the tick began in
+  for (std::size_t i = 0; i < tickTimes.size(); ++i)
+    worstByState[tickStates[i]] = std::max(worstByState[tickStates[i]], tickTimes[i]);
+  std::vector<std::pair<double, TSceneState>> slowest;
+  for (const auto& [state, time] : worstByState) slowest.push_back({time, state});
+  std::sort(slowest.rbegin(), slowest.rend());
+  std::cout << "  slowest ticks by state:";
+  for (std::size_t i = 0; i < std::min<std::size_t>(4, slowest.size()); ++i)
+    std::cout << ' ' << StateName(slowest[i].second) << ' ' << slowest[i].first / copy << 'x';
+  const std::size_t worstTick = static_cast<std::size_t>(std::max_element(tickTimes.begin(), tickTimes.end()) - tickTimes.begin());
+  std::cout << "\n  the worst tick: " << worstTick << ", " << StateName(tickStates[worstTick]) << " to "
+            << StateName(nextStates[worstTick]) << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace orvanel
+
+int main(int argc, char** argv) {
+  try {
+    return orvanel::run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "orvanel_battle_timing: " << e.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,82 @@
+#include "tools/soak_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+
+#include "scene/headless/headless_battle.h"
+#include "tools/random_fleet.h"
+
+namespace orvanel {
+
+namespace {
+
+constexpr char kSampleFolder[] = "C:\\Sample";
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  const std::size_t rowBytes = static_cast<std::size_t>(a.width()) * Bitmap::kBytesPerPixel;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.row(y), b.row(y), rowBytes) != 0) return false;
+  return true;
+}
+
+bool entering(TSceneState state) { return state == ssShip1Enters || state == ssShip2Enters; }
+
+Bitmap randomDesktop(std::mt19937_64& random, Point screen) {
+  std::uniform_int_distribution<int> scale(1, 3);
+  Bitmap desktop(std::max(1, screen.X * scale(random) / 2), std::max(1, screen.Y * scale(random) / 2));
+  const Color colour = static_cast<Color>(random() & 0xFFFFFF);
+  for (int y = 0; y < desktop.height(); y += 7)
+    for (int x = 0; x < desktop.width(); ++x) desktop.setPixel(x, y, colour);
+  return desktop;
+}
+
+}  // namespace
+
+SoakProgress RunSoak(const SoakOptions& options, const std::function<void(const SoakProgress&)>& progress) {
+  std::mt19937_64 random(options.seed);
+  const MemoryFileSystem sample = FleetFromDisk(options.sampleFleet, kSampleFolder);
+  const PlantedResources effects = EffectPicturesFromDisk(options.art);
+  static constexpr std::array<std::int32_t, 6> kBackgrounds = {bgSpace, bgSpace, bgDesktop, bgBlack, 7, -254};
+
+  SoakProgress done;
+  while (done.ticks < options.ticks) {
+    RandomFleet fleet = MakeRandomFleet(random, sample, kSampleFolder);
+    const Point size = options.screenSizes[static_cast<std::size_t>(done.fleets) % options.screenSizes.size()];
+    BattleSetup setup{.screenSize = size,
+                      .seed = random(),
+                      .background = kBackgrounds[random() % kBackgrounds.size()],
+                      .allowSame = random() % 2 == 0,
+                      .soundsOn = random() % 2 == 0,
+                      .folder = fleet.folder,
+                      .ships = fleet.ships,
+                      .planets = fleet.planets};
+    HeadlessBattle battle(setup, std::move(fleet.files), effects);
+    battle.desktop().plant(randomDesktop(random, size));
+    battle.start();
+
+    const std::int64_t ticks = std::min(options.ticksPerFleet, options.ticks - done.ticks);
+    TSceneState last = battle.form().State;
+    while (battle.ticks() < ticks) {
+      if (random() % 5000 == 0) battle.pressKey();  // paused until the next such key
+      if (!battle.timer().enabled() && random() % 8 == 0) battle.pressKey();
+      battle.tick();
+      const TSceneState now = battle.form().State;
+      if (entering(now) && !entering(last)) ++done.battles;
+      last = now;
+      if (battle.betweenBattles() && !samePixels(battle.host().screen(), *battle.form().Backdrop)) ++done.trails;
+      // A recording player keeps every call; a soak must not grow by what it records.
+      battle.sounds().clear();
+    }
+    done.ticks += battle.ticks();
+    done.recoveries += battle.form().recoveries();
+    ++done.fleets;
+    done.lastScreenSize = size;
+    if (progress) progress(done);
+  }
+  return done;
+}
+
+}  // namespace orvanel
