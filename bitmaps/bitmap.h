@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/geometry.h"
+
 namespace orvanel {
 
 // 0x00BBGGRR: red in the low byte.
@@ -23,24 +25,6 @@ using Color = std::uint32_t;
 constexpr std::uint8_t redOf(Color c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t greenOf(Color c) { return static_cast<std::uint8_t>(c >> 8); }
 constexpr std::uint8_t blueOf(Color c) { return static_cast<std::uint8_t>(c >> 16); }
-
-struct Point {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
-
-// Left/Top inclusive, Right/Bottom exclusive.
-struct Rect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  int width() const { return Right - Left; }
-  int height() const { return Bottom - Top; }
-  bool empty() const { return Right <= Left || Bottom <= Top; }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 enum class PixelFormat : std::uint8_t { Bgr24, Other };
 
@@ -101,5 +85,8 @@ class Bitmap {
   int height_ = 0;
   bool wrapped_ = false;
 };
+
+// The whole of a picture, as a rectangle.
+inline Rect BoundsOf(const Bitmap& bitmap) { return {0, 0, bitmap.width(), bitmap.height()}; }
 
 }  // namespace orvanel

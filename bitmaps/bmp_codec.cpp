@@ -2,13 +2,11 @@
 // decoder, and the 24-bit writer.
 #include "bitmaps/bmp_codec.h"
 
-#include <fstream>
-#include <iterator>
 #include <limits>
 
+#include "base/errors.h"
+#include "base/file_system.h"
 #include "bitmaps/bmp_layout.h"
-#include "platform/errors.h"
-#include "platform/replace_file.h"
 
 namespace orvanel {
 
@@ -56,13 +54,11 @@ Bitmap DecodeBmp(std::span<const std::uint8_t> file) {
   return decodeDibAt(dib, bmp::parseDibHeader(dib), pixelOffset - kFileHeader);
 }
 
-Bitmap ReadBmpFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BmpError("Unable to read " + path);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw BmpError("Unable to read " + path);
+Bitmap ReadBmpFile(const FileSystem& files, const std::string& path) {
+  const auto bytes = files.readFile(path, kMaxBmpFileBytes);
+  if (!bytes) throw BmpError("Unable to read " + path);
   try {
-    return DecodeBmp(bytes);
+    return DecodeBmp(*bytes);
   } catch (const BmpError& e) {
     throw BmpError(path + ": " + e.what());
   }
@@ -100,10 +96,6 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
     out.resize(out.size() + static_cast<std::size_t>(rowBytes) - pixelBytes, 0);
   }
   return out;
-}
-
-void WriteBmpFile(const std::string& path, const Bitmap& bitmap) {
-  writeFileAtomically(path, EncodeBmp(bitmap));
 }
 
 }  // namespace orvanel

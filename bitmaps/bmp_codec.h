@@ -4,9 +4,11 @@
 // 8, 16, 24 and 32 bits per pixel; RLE4 and RLE8; bit-field masks; top-down and
 // bottom-up rows) and gives a 24-bit Bitmap. A damaged or hostile file gives a
 // BmpError with a message for the user: never a crash, an over-read, or an allocation
-// larger than the file can justify. The writer writes 24-bit bottom-up files.
+// larger than the file can justify. Files are read through a FileSystem, so pictures
+// can come from memory too. The encoder makes 24-bit bottom-up files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -17,17 +19,26 @@
 
 namespace orvanel {
 
+class FileSystem;
+
+// Pictures larger than this many pixels are refused whatever the file claims: 805 MB.
+inline constexpr std::uint64_t kMaxBmpPixels = 16384ull * 16384ull;
+// No file the reader could use is larger: 32-bit pixels plus room for the headers, the
+// masks and the colour table. ReadBmpFile refuses a larger one unread.
+inline constexpr std::size_t kMaxBmpFileBytes = 4 * kMaxBmpPixels + (std::size_t{64} << 10);
+
 class BmpError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-Bitmap DecodeBmp(std::span<const std::uint8_t> file);      // throws BmpError
-Bitmap ReadBmpFile(const std::string& path);                // throws BmpError
+Bitmap DecodeBmp(std::span<const std::uint8_t> file);  // throws BmpError
+// Throws BmpError, whose message names the file, when it is missing, unreadable,
+// larger than kMaxBmpFileBytes or no valid bitmap.
+Bitmap ReadBmpFile(const FileSystem& files, const std::string& path);
 // A packed DIB: the info header, colour table and pixels without the file header, as
 // Windows stores a bitmap resource.
-Bitmap DecodeDib(std::span<const std::uint8_t> dib);       // throws BmpError
+Bitmap DecodeDib(std::span<const std::uint8_t> dib);  // throws BmpError
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap);  // 24-bit, bottom-up
-void WriteBmpFile(const std::string& path, const Bitmap& bitmap);  // throws FileWriteError
 
 }  // namespace orvanel

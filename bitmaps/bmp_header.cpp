@@ -129,7 +129,7 @@ DibLayout parseDibHeader(std::span<const std::uint8_t> dib) {
   if (layout.topDown && (layout.encoding == Encoding::Rle8 || layout.encoding == Encoding::Rle4))
     fail("compressed pictures cannot be stored top-down");
   if (width <= 0 || height <= 0) fail("the picture has no pixels");
-  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels)
+  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxBmpPixels)
     fail("the picture is too large");
   layout.width = static_cast<int>(width);
   layout.height = static_cast<int>(height);

@@ -47,8 +47,6 @@ inline void putPixel(std::uint8_t* px, Bgr c) {
   px[2] = c.red;
 }
 
-// Pictures larger than this are refused whatever the file claims: 805 MB of pixels.
-constexpr std::uint64_t kMaxPixels = 16384ull * 16384ull;
 
 struct DibLayout {
   int width = 0;

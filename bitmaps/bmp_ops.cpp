@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/errors.h"
 #include "bitmaps/pixel_rows.h"
-#include "platform/errors.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -98,8 +98,7 @@ void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, st
 
 // `rect` cut to the picture; nothing when no pixel of it lies inside.
 inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture) {
-  const Rect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, picture.width()),
-                     std::min(rect.Bottom, picture.height())};
+  const Rect clipped = IntersectRect(rect, BoundsOf(picture));
   if (clipped.empty()) return std::nullopt;
   return clipped;
 }

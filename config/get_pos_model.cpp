@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "config/ship_file_access.h"
+#include "config/picture_file.h"
 
 namespace orvanel {
 

@@ -4,11 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "base/file_system.h"
 #include "config/file_names.h"
 #include "config/props_model.h"
 #include "config/props_page.h"
-#include "config/ship_file_access.h"
-#include "platform/file_system.h"
 #include "ships/ship_file.h"
 
 namespace orvanel {
@@ -18,6 +17,13 @@ namespace {
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The picture a ship file names; empty when it names none or cannot be read.
+std::string pictureNameOf(const FileSystem& files, const std::string& shipFile) {
+  TShipDef def;
+  ReadShipFile(files, shipFile, def);
+  return def.BmpName;
 }
 
 // A picture name that is a ship file's would take another ship with it.
@@ -70,13 +76,13 @@ void PropsModel::DeleteShipFiles() {
   std::set<std::string> picturesStillNamed;
   for (const std::string& name : files_.listFiles(ShipsDir, "*.shp")) {
     if (!doomedNames.contains(lowerCase(name)))
-      picturesStillNamed.insert(lowerCase(ReadShipBmpName(files_, ShipsDir + name)));
+      picturesStillNamed.insert(lowerCase(pictureNameOf(files_, ShipsDir + name)));
   }
 
   std::vector<std::string> kept;
   for (const std::string& caption : doomed) {
     const std::string shipFile = ShipsDir + caption;
-    const std::string bmpName = ReadShipBmpName(files_, shipFile);
+    const std::string bmpName = pictureNameOf(files_, shipFile);
     // A ship file that stays keeps its picture too.
     if (!files_.deleteFile(shipFile)) continue;
     const std::string picture = ShipPicturePath(shipFile, bmpName);

@@ -4,7 +4,7 @@
 #include "config/props_model.h"
 #include "config/props_page.h"
 #include "config/ship_file_model.h"
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace orvanel {
 

@@ -6,8 +6,8 @@
 #include "config/full_path.h"
 #include "config/props_page.h"
 #include "config/ship_file_model.h"
-#include "platform/errors.h"
-#include "platform/file_system.h"
+#include "base/errors.h"
+#include "base/file_system.h"
 #include "settings/reg_unit.h"
 
 namespace orvanel {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
+#include "base/file_system.h"
 #include "config/file_names.h"
 #include "config/filename_model.h"
 #include "config/get_pos_model.h"
-#include "config/ship_file_access.h"
-#include "platform/errors.h"
-#include "platform/file_system.h"
+#include "config/picture_file.h"
 #include "ships/integer_value.h"
+#include "ships/ship_file.h"
 
 namespace orvanel {
 
@@ -87,7 +88,7 @@ void ShipFileModel::ClearControls() {
 
 void ShipFileModel::LoadShipFile(const std::string& FileName) {
   TShipDef def;
-  LoadShipDef(files_, FileName, def);  // an unreadable file shows a fresh ship's values
+  ReadShipFile(files_, FileName, def);  // an unreadable file shows a fresh ship's values
   BmpFileCombo = def.BmpName;
   HitXEdit = std::to_string(def.HitAtX);
   HitYEdit = std::to_string(def.HitAtY);
@@ -126,7 +127,7 @@ bool ShipFileModel::SaveShipFile(const std::string& FileName) {
     def.PhaserWidth = SpinValue(PhaserWidthSpin);
   }
   try {
-    StoreShipDef(files_, FileName, def);
+    WriteShipFile(files_, FileName, def);
     return true;
   } catch (const FileWriteError& error) {
     services_.showError(error.what());

@@ -1,33 +1,36 @@
-// Feeds arbitrary bytes to the ship-file reader as a parsed INI document. Besides not
-// crashing, the engine must give back an untouched document byte for byte, and any
-// record it reads must survive being written into the same document and read again;
-// writing the same record twice must change nothing. A failed check aborts.
+// Feeds arbitrary bytes to the ship-file reader as a file in an in-memory folder.
+// Besides not crashing, the INI engine must give back an untouched document byte for
+// byte, and any record read must survive being written over the same file and read
+// again; writing the same record twice must change nothing. A failed check aborts.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/headless/memory_file_system.h"
 #include "ships/ini_file.h"
 #include "ships/ship_file.h"
 
 namespace {
 
-// No picture lies there, so a missing "TransparentColor" reads as black.
-const std::string kFileName = "/nonexistent/fuzz.shp";
+// No picture lies beside it, so a missing "TransparentColor" reads as black.
+const std::string kFileName = "C:\\Fuzz\\fuzz.shp";
 
-orvanel::TShipDef readBack(const std::string& text, orvanel::TShipDef start) {
-  orvanel::ReadShipDef(orvanel::IniFile(text), kFileName, start);
+orvanel::TShipDef readBack(const orvanel::MemoryFileSystem& files, orvanel::TShipDef start) {
+  if (!orvanel::ReadShipFile(files, kFileName, start)) std::abort();
   return start;
 }
 
-void checkWrite(const orvanel::IniFile& original, const orvanel::TShipDef& def) {
-  orvanel::IniFile written = original;
-  orvanel::WriteShipDef(written, def);
-  const std::string text = written.text();
-  if (!(readBack(text, def) == def)) std::abort();
-  orvanel::IniFile again(text);
-  orvanel::WriteShipDef(again, def);
-  if (again.text() != text) std::abort();
+// A write that fails throws FileWriteError, which escapes and counts as a finding.
+void checkWrite(const std::vector<std::uint8_t>& original, const orvanel::TShipDef& def) {
+  orvanel::MemoryFileSystem files;
+  files.addFile(kFileName, original);
+  orvanel::WriteShipFile(files, kFileName, def);
+  const auto written = files.bytesOf(kFileName);
+  if (!(readBack(files, def) == def)) std::abort();
+  orvanel::WriteShipFile(files, kFileName, def);
+  if (files.bytesOf(kFileName) != written) std::abort();
 }
 
 }  // namespace
@@ -35,13 +38,14 @@ void checkWrite(const orvanel::IniFile& original, const orvanel::TShipDef& def) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > orvanel::kMaxShipFileBytes) return 0;  // ReadShipFile refuses these unread
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const orvanel::IniFile ini(text);
-  if (ini.text() != text) std::abort();
+  if (orvanel::IniFile(text).text() != text) std::abort();
 
-  orvanel::TShipDef def;
-  orvanel::ReadShipDef(ini, kFileName, def);
-  checkWrite(ini, def);
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  orvanel::MemoryFileSystem files;
+  files.addFile(kFileName, bytes);
+  orvanel::TShipDef def = readBack(files, {});
+  checkWrite(bytes, def);
   def.Phaser = !def.Phaser;
-  checkWrite(ini, def);
+  checkWrite(bytes, def);
   return 0;
 }

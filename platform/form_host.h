@@ -51,6 +51,10 @@ class FormHost {
   virtual void setMessageHook(MessageHook hook) = 0;
   // Gives the application's own top-level window no taskbar button.
   virtual void removeTaskbarButton() = 0;
+  // Moves and sizes the form's window (in its parent's pixels for a child window, in
+  // screen pixels otherwise); the screen buffer takes the new size, all black, and
+  // nothing marked before stays marked.
+  virtual void setBounds(const Rect& bounds) = 0;
   // Closes the form; closing the main form ends the program.
   virtual void close() = 0;
 };

@@ -2,19 +2,9 @@
 
 #include <cstdint>
 
+#include "base/digits.h"
+
 namespace orvanel {
-
-namespace {
-
-int digitValue(char c, int base) {
-  int value = 99;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
-}
-
-}  // namespace
 
 std::optional<std::int32_t> ParsePreviewHandle(std::string_view text) {
   std::size_t at = text.find_first_not_of(' ');
@@ -30,18 +20,11 @@ std::optional<std::int32_t> ParsePreviewHandle(std::string_view text) {
     base = 16;
     at += 2;
   }
-  if (at >= text.size()) return std::nullopt;
-
   // Decimal stops at 2^31 (for -2^31); hexadecimal at 2^32 - 1, which wraps.
   const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
-  std::uint64_t value = 0;
-  for (; at < text.size(); ++at) {
-    const int digit = digitValue(text[at], base);
-    if (digit < 0) return std::nullopt;
-    value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-    if (value > limit) return std::nullopt;
-  }
-  const auto bits = static_cast<std::uint32_t>(negative ? (0 - value) : value);
+  const auto value = ReadDigits(text.substr(at), base, limit);
+  if (!value) return std::nullopt;
+  const auto bits = static_cast<std::uint32_t>(negative ? (0 - *value) : *value);
   return static_cast<std::int32_t>(bits);
 }
 

@@ -2,10 +2,9 @@
 // scene when shown, the input hook, and releasing everything on close.
 #include "scene/main_form.h"
 
+#include "base/file_system.h"
 #include "bitmaps/drawing.h"
-#include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/rect_ops.h"
 #include "platform/resource_loader.h"
 #include "scene/input_rules.h"
 #include "settings/reg_unit.h"

@@ -11,6 +11,7 @@ packages=(
   wine wine64 xvfb xauth xdotool imagemagick x11-utils
   python3 python3-pytest python3-pil tesseract-ocr tesseract-ocr-eng
   fonts-liberation  # Arial and Courier New metrics under Wine: the dialogs' texts fit as on Windows
+  nsis
 )
 # Peers measured by the benchmarks only.
 if [ "${ORVANEL_BENCH:-0}" = 1 ]; then

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/errors.h"
-#include "platform/registry.h"
+#include "base/errors.h"
+#include "base/registry.h"
 
 namespace orvanel {
 

@@ -8,7 +8,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
@@ -46,9 +45,9 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view line) {
   line = trim(line);
-  if (line.starts_with('[')) {
-    const auto close = line.find(']');
-    if (close == std::string_view::npos) return {};
+  // Without a "]" the line is no section; like the profile functions, read it as a key.
+  const auto close = line.rfind(']');
+  if (line.starts_with('[') && close != std::string_view::npos) {
     return {ParsedLine::Kind::Section, trim(line.substr(1, close - 1)), {}};
   }
   if (line.starts_with(';')) return {};
@@ -79,11 +78,11 @@ void requireReadsBack(const std::string& line, ParsedLine::Kind kind, std::strin
 
 }  // namespace
 
-IniFile::IniFile(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) {
-    byteOrderMark_ = kByteOrderMark;
-    text.remove_prefix(kByteOrderMark.size());
-  }
+IniFile::IniFile(std::string_view bytes) {
+  DecodedText decoded = DecodeText(bytes);
+  encoding_ = decoded.encoding;
+  tail_ = std::move(decoded.tail);
+  std::string_view text = decoded.text;
   while (!text.empty()) {
     const auto stop = std::min(text.find_first_of("\r\n"), text.size());
     std::size_t endLength = 0;
@@ -113,16 +112,16 @@ std::optional<std::size_t> IniFile::findKey(const Range& range, std::string_view
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
-  const auto range = findSection(section);
+  const auto range = findSection(toLines(section));
   if (!range) return std::nullopt;
-  const auto line = findKey(*range, key);
+  const auto line = findKey(*range, toLines(key));
   if (!line) return std::nullopt;
-  return std::string(parseLine(lines_[*line].text).value);
+  return fromLines(parseLine(lines_[*line].text).value);
 }
 
 std::vector<std::string> IniFile::keys(std::string_view section) const {
   std::vector<std::string> names;
-  const auto range = findSection(section);
+  const auto range = findSection(toLines(section));
   if (!range) return names;
   for (std::size_t i = range->header + 1; i < range->end; ++i) {
     const ParsedLine parsed = parseLine(lines_[i].text);
@@ -130,13 +129,13 @@ std::vector<std::string> IniFile::keys(std::string_view section) const {
     // The profile functions list names separated by NUL bytes, so a key without a
     // name ends the list early; callers that decide by the list see the same.
     if (parsed.name.empty()) break;
-    names.emplace_back(parsed.name);
+    names.push_back(fromLines(parsed.name));
   }
   return names;
 }
 
 bool IniFile::hasKeys(std::string_view section) const {
-  const auto range = findSection(section);
+  const auto range = findSection(toLines(section));
   if (!range) return false;
   return std::any_of(lines_.begin() + static_cast<std::ptrdiff_t>(range->header + 1),
                      lines_.begin() + static_cast<std::ptrdiff_t>(range->end), [](const Line& line) {
@@ -145,7 +144,10 @@ bool IniFile::hasKeys(std::string_view section) const {
                      });
 }
 
-void IniFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::setValue(std::string_view ansiSection, std::string_view ansiKey, std::string_view ansiValue) {
+  const std::string section = toLines(ansiSection);
+  const std::string key = toLines(ansiKey);
+  const std::string value = toLines(ansiValue);
   const auto range = findSection(section);
   const std::size_t existing = range ? findKey(*range, key).value_or(kNone) : kNone;
   // An existing key keeps the spelling the file gave it.
@@ -172,7 +174,8 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1), Line{std::move(line), newLineEnd()});
 }
 
-void IniFile::eraseSection(std::string_view section) {
+void IniFile::eraseSection(std::string_view ansiSection) {
+  const std::string section = toLines(ansiSection);
   std::vector<Line> kept;
   bool erasing = false;
   for (Line& line : lines_) {
@@ -196,10 +199,18 @@ void IniFile::appendLine(std::string text) {
   lines_.push_back(Line{std::move(text), end});
 }
 
+std::string IniFile::toLines(std::string_view ansi) const {
+  return encoding_ == TextEncoding::Ansi ? std::string(ansi) : AnsiToUtf8(ansi);
+}
+
+std::string IniFile::fromLines(std::string_view text) const {
+  return encoding_ == TextEncoding::Ansi ? std::string(text) : Utf8ToAnsi(text);
+}
+
 std::string IniFile::text() const {
-  std::string text = byteOrderMark_;
-  for (const Line& line : lines_) text += line.text + line.end;
-  return text;
+  DecodedText decoded{encoding_, {}, tail_};
+  for (const Line& line : lines_) decoded.text += line.text + line.end;
+  return EncodeText(decoded);
 }
 
 }  // namespace orvanel

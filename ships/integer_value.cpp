@@ -2,31 +2,17 @@
 
 #include <limits>
 
+#include "base/digits.h"
+
 namespace orvanel {
 
 namespace {
 
-int digitValue(char c, int base) {
-  int value = 99;
-  if (c >= '0' && c <= '9') value = c - '0';
-  if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  return value < base ? value : -1;
-}
-
-// Digits only, at least one; the magnitude is kept in 64 bits and stops growing past
-// 2^31 so that no number of leading digits can overflow it.
+// Past 2^31 no magnitude fits, whatever its sign.
 std::optional<std::int64_t> parseMagnitude(std::string_view digits, int base) {
-  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-  if (digits.empty()) return std::nullopt;
-  std::int64_t magnitude = 0;
-  for (char c : digits) {
-    const int digit = digitValue(c, base);
-    if (digit < 0) return std::nullopt;
-    magnitude = magnitude * base + digit;
-    if (magnitude > kLimit) return std::nullopt;
-  }
-  return magnitude;
+  const auto magnitude = ReadDigits(digits, base, std::uint64_t{1} << 31);
+  if (!magnitude) return std::nullopt;
+  return static_cast<std::int64_t>(*magnitude);
 }
 
 std::optional<std::int32_t> toInt32(std::int64_t value) {

@@ -1,17 +1,13 @@
 #include "ships/ship_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <span>
 #include <stdexcept>
 
+#include "base/errors.h"
+#include "base/file_system.h"
 #include "bitmaps/bmp_codec.h"
-#include "platform/errors.h"
-#include "platform/replace_file.h"
+#include "ships/ini_file.h"
 #include "ships/integer_value.h"
 
 namespace orvanel {
@@ -22,36 +18,14 @@ constexpr std::string_view kShip = "Ship";
 constexpr std::string_view kPhaser = "Phaser";
 constexpr std::int32_t kPureGreen = 0x00FF00;
 
-// The file's bytes; nothing when it does not exist. Throws std::runtime_error when it
-// exists but cannot be read whole within the size limit.
-std::optional<std::string> readShipFileBytes(const std::string& fileName) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-  if (!file) {
-    if (errno == ENOENT) return std::nullopt;
-    throw std::runtime_error("Unable to read " + fileName);
-  }
-  std::string bytes;
-  char buffer[16384];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
-    if (bytes.size() + count > kMaxShipFileBytes) throw std::runtime_error(fileName + " is too large");
-    bytes.append(buffer, count);
-  }
-  if (std::ferror(file.get())) throw std::runtime_error("Unable to read " + fileName);
-  return bytes;
-}
-
-// Replacing a file in one step passes over its read-only flag, which a write in place
-// would honour; so a read-only ship file is refused here.
-bool isReadOnly(const std::string& fileName) {
-  std::error_code error;
-  const auto status = std::filesystem::status(fileName, error);
-  return !error && std::filesystem::is_regular_file(status) &&
-         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
-}
-
-IniFile loadShipFile(const std::string& fileName) {
-  const auto bytes = readShipFileBytes(fileName);
-  return bytes ? IniFile(*bytes) : IniFile();
+// The parsed file; an empty one when the file does not exist. Throws
+// std::runtime_error when it exists but cannot be read whole within the size limit (a
+// folder of that name included).
+IniFile loadShipFile(const FileSystem& files, const std::string& fileName) {
+  if (!files.FileExists(fileName) && !files.DirectoryExists(fileName)) return IniFile();
+  const auto bytes = files.readFile(fileName, kMaxShipFileBytes);
+  if (!bytes) throw std::runtime_error("Unable to read " + fileName);
+  return IniFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 std::int32_t readInteger(const IniFile& ini, std::string_view section, std::string_view key, std::int32_t fallback) {
@@ -63,11 +37,11 @@ bool readBoolean(const IniFile& ini, std::string_view key, bool fallback) {
   return readInteger(ini, kShip, key, fallback ? 1 : 0) != 0;
 }
 
-Color topLeftColour(const std::string& fileName, const std::string& bmpName) {
+Color topLeftColour(const FileSystem& files, const std::string& fileName, const std::string& bmpName) {
   const std::string path = ShipPicturePath(fileName, bmpName);
   if (path.empty()) return 0;
   try {
-    const Bitmap picture = ReadBmpFile(path);
+    const Bitmap picture = ReadBmpFile(files, path);
     return picture.empty() ? 0 : picture.pixel(0, 0);
   } catch (const std::exception&) {
     return 0;  // a missing or broken picture only loses its colour
@@ -82,22 +56,11 @@ void writeColour(IniFile& ini, std::string_view section, std::string_view key, C
   writeInteger(ini, section, key, static_cast<std::int32_t>(colour));
 }
 
-}  // namespace
-
-std::string ShipPicturePath(const std::string& FileName, const std::string& BmpName) {
-  const bool plainName = !BmpName.empty() && BmpName != "." && BmpName != ".." &&
-                         BmpName.find_first_of("\\/:") == std::string::npos;
-  if (!plainName) return {};
-  const auto separator = FileName.find_last_of("\\/");
-  const std::string folder = separator == std::string::npos ? std::string() : FileName.substr(0, separator + 1);
-  return folder + BmpName;
-}
-
 // A key counts as present when it has a value, and the section "Phaser" as holding
 // keys when any named key is in it. The profile functions' key list would stop at a
 // nameless key ("=x"), hiding the keys below it, so that a record written over such a
 // file would not read back.
-void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def) {
+void readShipDef(const IniFile& ini, const FileSystem& files, const std::string& FileName, TShipDef& Def) {
   Def.BmpName = ini.value(kShip, "BmpName").value_or("").substr(0, TShipDef::kMaxBmpName);
   Def.FacesRight = readBoolean(ini, "FacesRight", false);
   Def.HitAtX = readInteger(ini, kShip, "HitAtX", 0);
@@ -106,7 +69,7 @@ void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def)
   Def.Transparent = readBoolean(ini, "Transparent", true);
   Def.TransparentColor = ini.value(kShip, "TransparentColor")
                              ? static_cast<Color>(readInteger(ini, kShip, "TransparentColor", kPureGreen))
-                             : topLeftColour(FileName, Def.BmpName);
+                             : topLeftColour(files, FileName, Def.BmpName);
   Def.Phaser = ini.hasKeys(kPhaser);
   if (!Def.Phaser) return;
   Def.PhaserX = readInteger(ini, kPhaser, "AtX", 0);
@@ -115,7 +78,7 @@ void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def)
   Def.PhaserWidth = readInteger(ini, kPhaser, "Width", 1);
 }
 
-void WriteShipDef(IniFile& ini, const TShipDef& Def) {
+void writeShipDef(IniFile& ini, const TShipDef& Def) {
   ini.setValue(kShip, "BMPName", std::string_view(Def.BmpName).substr(0, TShipDef::kMaxBmpName));
   writeInteger(ini, kShip, "FacesRight", Def.FacesRight ? 1 : 0);
   writeInteger(ini, kShip, "HitAtX", Def.HitAtX);
@@ -133,27 +96,37 @@ void WriteShipDef(IniFile& ini, const TShipDef& Def) {
   }
 }
 
-bool ReadShipFile(const std::string& FileName, TShipDef& Def) {
+}  // namespace
+
+std::string ShipPicturePath(const std::string& FileName, const std::string& BmpName) {
+  const bool plainName = !BmpName.empty() && BmpName != "." && BmpName != ".." &&
+                         BmpName.find_first_of("\\/:") == std::string::npos;
+  if (!plainName) return {};
+  const auto separator = FileName.find_last_of("\\/");
+  const std::string folder = separator == std::string::npos ? std::string() : FileName.substr(0, separator + 1);
+  return folder + BmpName;
+}
+
+bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def) {
   try {
-    const IniFile ini = loadShipFile(FileName);
-    ReadShipDef(ini, FileName, Def);
+    const IniFile ini = loadShipFile(files, FileName);
+    readShipDef(ini, files, FileName, Def);
     return true;
   } catch (const std::exception&) {
     return false;
   }
 }
 
-void WriteShipFile(const std::string& FileName, const TShipDef& Def) {
+void WriteShipFile(FileSystem& files, const std::string& FileName, const TShipDef& Def) {
   std::string text;
   try {
-    if (isReadOnly(FileName)) throw std::runtime_error(FileName + " is read-only");
-    IniFile ini = loadShipFile(FileName);
-    WriteShipDef(ini, Def);
+    IniFile ini = loadShipFile(files, FileName);
+    writeShipDef(ini, Def);
     text = ini.text();
   } catch (const std::exception&) {
     throw FileWriteError("Unable to write to " + FileName);
   }
-  writeFileAtomically(FileName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  files.writeAtomically(FileName, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace orvanel

@@ -1,41 +1,40 @@
 // Ship files: the one reader and the one writer of TShipDef.
 //
 // A ship file is an INI file with the sections "Ship" and "Phaser" (see IniFile for
-// the text rules). Files are outside input (users exchange ship packs), so neither
-// operation loads a file larger than kMaxShipFileBytes, 64 KiB: a real one is a dozen
-// lines, and a parsed line costs up to about 100 bytes of memory. ReadShipFile
-// reports a larger file as unreadable; WriteShipFile refuses to rewrite it.
+// the text rules), read and written through a FileSystem; the picture for the default
+// transparent colour is read through the same one. Files are outside input (users
+// exchange ship packs), so neither operation loads a file larger than
+// kMaxShipFileBytes, 64 KiB: a real one is a dozen lines, and a parsed line costs up
+// to about 100 bytes of memory. ReadShipFile reports a larger file as unreadable;
+// WriteShipFile refuses to rewrite it.
 //
 // ReadShipFile is true when the reading ran to its end, also for a missing file or
 // missing keys (their defaults apply); it is false when the file exists but cannot be
-// read or is too large, and then Def is left as it was. Phaser is set only when the
+// read (a folder of that name included) or is too large, and then Def is left as it
+// was. Phaser is set only when the
 // section "Phaser" holds a key; otherwise the phaser fields are left as they were.
 // Without a "TransparentColor" key the colour is the top-left pixel of the picture,
 // or black when the picture cannot be loaded.
 //
-// WriteShipFile keeps every line it does not write. It replaces the file in one step,
-// so a failure (a missing folder, a read-only or unreadable file) leaves the old file
-// byte for byte; it then throws FileWriteError "Unable to write to <FileName>".
+// WriteShipFile keeps every line it does not write, and the file's encoding. It
+// replaces the file in one step (FileSystem::writeAtomically), so a failure (a missing
+// folder, a read-only or unreadable file) leaves the old file byte for byte; it then
+// throws FileWriteError "Unable to write to <FileName>".
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-#include "ships/ini_file.h"
 #include "ships/ship_def.h"
 
 namespace orvanel {
 
+class FileSystem;
+
 constexpr std::size_t kMaxShipFileBytes = std::size_t{64} << 10;
 
-bool ReadShipFile(const std::string& FileName, TShipDef& Def);
-void WriteShipFile(const std::string& FileName, const TShipDef& Def);
-
-// The record in a parsed ship file, and the record written into one: the two
-// operations above without the file system. The picture for the default transparent
-// colour is looked up beside FileName.
-void ReadShipDef(const IniFile& ini, const std::string& FileName, TShipDef& Def);
-void WriteShipDef(IniFile& ini, const TShipDef& Def);
+bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def);
+void WriteShipFile(FileSystem& files, const std::string& FileName, const TShipDef& Def);
 
 // Where the picture of a ship file lies: the ship file's folder (up to its last "\" or
 // "/") and BmpName. Empty when BmpName is not a plain file name (empty, ".", "..", or

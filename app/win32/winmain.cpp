@@ -20,7 +20,7 @@
 #include "platform/win32/application.h"
 #include "platform/win32/scene_window.h"
 #include "preview/preview_argument.h"
-#include "preview/win32/preview_form.h"
+#include "preview/win32/hosted_preview_form.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ void createPreviewForms(Application& app, const std::vector<std::string>& argume
   if (!handle) throw std::runtime_error(InvalidIntegerMessage(text));
   const auto parent = reinterpret_cast<HWND>(static_cast<INT_PTR>(*handle));
   if (*handle == 0 || !IsWindow(parent)) return;
-  app.CreateForm<TPreviewForm>(parent);
+  auto& window = app.CreateForm<SceneWindow>(PreviewWindowStyle(parent));
+  window.attach(MakeHostedPreviewForm(window, parent));
 }
 
 void run() {

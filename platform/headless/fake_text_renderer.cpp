@@ -1,7 +1,6 @@
 #include "platform/headless/fake_text_renderer.h"
 
 #include "bitmaps/drawing.h"
-#include "platform/rect_ops.h"
 
 namespace orvanel {
 

@@ -3,7 +3,7 @@
 //
 // The host owns the screen buffer (black at the start) and records what a window
 // would have been asked: the dirty rectangles, the pointer's visibility, the taskbar
-// button and close requests. post() hands a message to the installed hook as the
+// button, the window's bounds (the screen's at the start) and close requests. post() hands a message to the installed hook as the
 // message loop would. The first close() runs the handler given to onClose (the form's
 // FormClose, as a real host does); a closed host forgets its hook, as the ended loop
 // would, and counts further close requests without running the handler again. The
@@ -28,6 +28,7 @@ class HeadlessHost : public FormHost {
   void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
   void setMessageHook(MessageHook hook) override { hook_ = std::move(hook); }
   void removeTaskbarButton() override { taskbarButton_ = false; }
+  void setBounds(const Rect& bounds) override;
   void close() override;
 
   // Driving.
@@ -41,6 +42,7 @@ class HeadlessHost : public FormHost {
   void clearDirty() { dirty_.clear(); }
   bool cursorHidden() const { return cursorHidden_; }
   bool hasTaskbarButton() const { return taskbarButton_; }
+  const Rect& bounds() const { return bounds_; }
   bool hookInstalled() const { return static_cast<bool>(hook_); }
   bool closed() const { return closeRequests_ > 0; }
   int closeRequests() const { return closeRequests_; }
@@ -48,6 +50,7 @@ class HeadlessHost : public FormHost {
  private:
   Bitmap screen_;
   Point cursor_;
+  Rect bounds_;
   std::vector<Rect> dirty_;
   MessageHook hook_;
   std::function<void()> onClose_;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/wildcard.h"
 
 namespace orvanel {

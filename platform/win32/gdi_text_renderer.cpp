@@ -1,8 +1,9 @@
 #include "platform/win32/gdi_text_renderer.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+
+#include "platform/win32/dib_info.h"
 
 namespace orvanel {
 
@@ -10,11 +11,6 @@ namespace {
 
 // GDI's COLORREF is 0x00BBGGRR as well, so our colours pass unchanged.
 COLORREF toColorRef(Color color) { return static_cast<COLORREF>(color & 0x00FFFFFF); }
-
-Rect clipToPicture(const Rect& clip, const Bitmap& target) {
-  return {std::max(clip.Left, 0), std::max(clip.Top, 0), std::min(clip.Right, target.width()),
-          std::min(clip.Bottom, target.height())};
-}
 
 }  // namespace
 
@@ -47,16 +43,10 @@ Point GdiTextRenderer::TextExtent(const std::string& text) {
 
 void GdiTextRenderer::TextRect(Bitmap& target, const Rect& clip, int x, int y,
                                const std::string& text, Color color, Color background) {
-  const Rect area = clipToPicture(clip, target);
+  const Rect area = IntersectRect(clip, BoundsOf(target));
   if (area.empty()) return;
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = area.width();
-  info.bmiHeader.biHeight = -area.height();  // top-down: row 0 first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBgr24Info(area.width(), area.height());
   void* bits = nullptr;
   const HBITMAP section = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (section == nullptr) throw std::runtime_error("Not enough memory to draw text.");

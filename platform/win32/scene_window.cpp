@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/win32/dib_info.h"
 
 namespace orvanel {
 
@@ -28,8 +29,12 @@ HCURSOR arrowCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* I
 }  // namespace
 
 SceneWindow::SceneWindow(Application& app, const std::string& caption)
-    : FormWindow(app, sceneStyle(caption)),
-      screen_(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)) {}
+    : SceneWindow(app, sceneStyle(caption)) {}
+
+SceneWindow::SceneWindow(Application& app, const FormStyle& style)
+    : FormWindow(app, style),
+      screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
+              std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
 
 SceneWindow::~SceneWindow() {
   if (timerEnabled_ && handle() != nullptr) KillTimer(handle(), kTimerId);
@@ -46,7 +51,8 @@ void SceneWindow::Show() {
   });
   if (handle() == nullptr) return;  // FormShow may already have closed the form
   ShowWindow(handle(), SW_SHOW);
-  SetForegroundWindow(handle());
+  // A child window lives in someone else's window, which keeps the focus it has.
+  if ((GetWindowLongA(handle(), GWL_STYLE) & WS_CHILD) == 0) SetForegroundWindow(handle());
   UpdateWindow(handle());
   if (cursorHidden_) SetCursor(nullptr);
 }
@@ -61,8 +67,7 @@ void SceneWindow::runHandler(Handler&& handler) {
 }
 
 void SceneWindow::invalidate(const Rect& rect) {
-  const Rect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0),
-                     std::min(rect.Right, screen_.width()), std::min(rect.Bottom, screen_.height())};
+  const Rect clipped = IntersectRect(rect, BoundsOf(screen_));
   if (!clipped.empty()) dirty_.push_back(clipped);
 }
 
@@ -90,6 +95,14 @@ void SceneWindow::setMessageHook(MessageHook hook) {
 }
 
 void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
+
+void SceneWindow::setBounds(const Rect& bounds) {
+  screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+  // Marked rectangles may lie outside the new buffer; the form marks what it redraws.
+  dirty_.clear();
+  SetWindowPos(handle(), nullptr, bounds.Left, bounds.Top, bounds.width(), bounds.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 void SceneWindow::setEnabled(bool enabled) {
   timerEnabled_ = enabled;
@@ -122,13 +135,7 @@ void SceneWindow::copyToWindow(HDC dc, const Rect& rect) const {
   // The rows from rect.Top down form a top-down DIB of their own: no doubt about which
   // way the source's y counts.
   ORVANEL_ASSERT(screen_.stride() == Bitmap::paddedRowBytes(screen_.width()), "SceneWindow");
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = screen_.width();
-  info.bmiHeader.biHeight = -rect.height();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBgr24Info(screen_.width(), rect.height());
   SetDIBitsToDevice(dc, rect.Left, rect.Top, static_cast<DWORD>(rect.width()),
                     static_cast<DWORD>(rect.height()), rect.Left, 0, 0,
                     static_cast<UINT>(rect.height()), screen_.row(rect.Top), &info, DIB_RGB_COLORS);
@@ -144,9 +151,8 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(handle(), &paint);
-      const Rect area{std::max<int>(paint.rcPaint.left, 0), std::max<int>(paint.rcPaint.top, 0),
-                      std::min<int>(paint.rcPaint.right, screen_.width()),
-                      std::min<int>(paint.rcPaint.bottom, screen_.height())};
+      const Rect painted{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
+      const Rect area = IntersectRect(painted, BoundsOf(screen_));
       if (!area.empty()) copyToWindow(dc, area);
       EndPaint(handle(), &paint);
       return 0;

@@ -1,12 +1,14 @@
-// SceneWindow: the full-screen window that hosts a portable scene form.
+// SceneWindow: the window that hosts a portable form drawing into a screen buffer.
 //
-// A borderless, topmost popup over the whole primary screen, owned by the application
-// window (so it has no taskbar button), black. It implements FormHost and the form's
-// Timer: the form draws into an owned 24-bit top-down screen buffer and marks rectangles;
-// after each handler (FormShow, a timer tick, the message hook) each marked rectangle is
-// copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from the same
-// buffer. Handlers never overlap: a tick that arrives while a handler runs (say, inside
-// the error box's own message loop) is skipped.
+// By default the scene's: a borderless, topmost popup over the whole primary screen,
+// owned by the application window (so it has no taskbar button), black. Given a style
+// of its own it is that window instead (the preview's child window), with a buffer the
+// size of the style's bounds until the form sets new ones. It implements FormHost and
+// the form's Timer: the form draws into an owned 24-bit top-down screen buffer and marks
+// rectangles; after each handler (FormShow, a timer tick, the message hook) each marked
+// rectangle is copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from
+// the same buffer. Handlers never overlap: a tick that arrives while a handler runs
+// (say, inside the error box's own message loop) is skipped.
 #pragma once
 
 #include <memory>
@@ -30,12 +32,14 @@ class SceneForm {
 class SceneWindow : public FormWindow, public FormHost, public Timer {
  public:
   SceneWindow(Application& app, const std::string& caption);
+  SceneWindow(Application& app, const FormStyle& style);
   ~SceneWindow() override;
 
   // Gives the window its form (built on this window as host and timer); FormCreate runs.
   void attach(std::unique_ptr<SceneForm> form);
 
-  // Runs FormShow while the window is still hidden, then shows it in front.
+  // Runs FormShow while the window is still hidden (unless its style shows it at once),
+  // then shows it, a top-level one in front.
   void Show() override;
 
   // FormHost
@@ -46,6 +50,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void setCursorHidden(bool hidden) override;
   void setMessageHook(MessageHook hook) override;
   void removeTaskbarButton() override;
+  void setBounds(const Rect& bounds) override;
   void close() override { Close(); }
 
   // Timer

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/replace_file.h"
+#include "base/replace_file.h"
 
 namespace orvanel {
 

@@ -1,7 +1,7 @@
 // Win32FileSystem: FileSystem over the Windows file functions.
 #pragma once
 
-#include "platform/file_system.h"
+#include "base/file_system.h"
 
 namespace orvanel {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace orvanel {
 

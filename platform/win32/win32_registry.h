@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/registry.h"
+#include "base/registry.h"
 
 namespace orvanel {
 

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/headless/memory_file_system.h"
 #include "tests/bitmaps/bmp_builder.h"
 #include "tests/bitmaps/bmp_samples.h"
 
@@ -337,55 +336,30 @@ TEST(BmpReader, SurvivesEveryTruncationAndHeaderCorruption) {
 
 // ---- Files ----
 
-class BmpFileTest : public ::testing::Test {
- protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("orvanel_bmp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-};
+TEST(BmpFile, ReadsThroughTheFileSystemAndNamesTheFileInErrors) {
+  MemoryFileSystem files;
+  const std::string path = "C:\\Fleet\\Ships\\ship.bmp";
+  files.addFile(path, EncodeBmp(patterned(6, 3)));
+  expectSamePixels(patterned(6, 3), ReadBmpFile(files, path));
 
-TEST_F(BmpFileTest, WritesReplacesAndReadsBack) {
-  const std::string path = (dir / "ship.bmp").string();
-  WriteBmpFile(path, patterned(4, 4));
-  const Bitmap second = patterned(6, 3);
-  WriteBmpFile(path, second);
-  expectSamePixels(second, ReadBmpFile(path));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file stays behind";
-}
-
-TEST_F(BmpFileTest, FailedWriteKeepsTheOldFileAndNamesThePath) {
-  const std::string path = (dir / "ship.bmp").string();
-  WriteBmpFile(path, patterned(2, 2));
-  const std::string missing = (dir / "no such folder" / "ship.bmp").string();
-  try {
-    WriteBmpFile(missing, patterned(2, 2));
-    FAIL() << "no error";
-  } catch (const FileWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing);
+  files.addFile("C:\\Fleet\\Ships\\broken.bmp", std::string("BM not really"));
+  files.addUnreadableFile("C:\\Fleet\\Ships\\locked.bmp");
+  const struct {
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"C:\\Fleet\\Ships\\broken.bmp", "C:\\Fleet\\Ships\\broken.bmp: Not a valid bitmap file: "},
+      {"C:\\Fleet\\Ships\\locked.bmp", "Unable to read C:\\Fleet\\Ships\\locked.bmp"},
+      {"C:\\Fleet\\Ships\\missing.bmp", "Unable to read C:\\Fleet\\Ships\\missing.bmp"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadBmpFile(files, c.path);
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const BmpError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
   }
-  // A target that is a folder cannot be replaced: the folder and its content stay.
-  const std::string folder = (dir / "folder.bmp").string();
-  std::filesystem::create_directories(dir / "folder.bmp" / "inside");
-  EXPECT_THROW(WriteBmpFile(folder, patterned(2, 2)), FileWriteError);
-  EXPECT_TRUE(std::filesystem::exists(dir / "folder.bmp" / "inside"));
-  expectSamePixels(patterned(2, 2), ReadBmpFile(path));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
-}
-
-TEST_F(BmpFileTest, ReadErrorsNameTheFile) {
-  const std::string path = (dir / "broken.bmp").string();
-  std::ofstream(path, std::ios::binary) << "BM not really";
-  try {
-    ReadBmpFile(path);
-    FAIL() << "no error";
-  } catch (const BmpError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind(path + ": Not a valid bitmap file: ", 0), 0u) << e.what();
-  }
-  EXPECT_THROW(ReadBmpFile((dir / "missing.bmp").string()), BmpError);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "base/errors.h"
 #include "bitmaps/bmp_ops.h"
-#include "platform/errors.h"
 #include "tests/support/pictures.h"
 
 namespace orvanel {

@@ -14,11 +14,19 @@ from saver import Saver, clear_settings, mouse_to  # noqa: E402
 
 def pytest_addoption(parser):
     parser.addoption("--scr", required=True, help="path of the orvanel.scr to test")
+    parser.addoption("--setup", required=True, help="path of the orvanel-setup.exe to test")
 
 
 @pytest.fixture(scope="session")
 def scr(request):
     path = request.config.getoption("--scr")
+    assert os.path.isfile(path), path
+    return path
+
+
+@pytest.fixture(scope="session")
+def setup_exe(request):
+    path = request.config.getoption("--setup")
     assert os.path.isfile(path), path
     return path
 

@@ -14,6 +14,7 @@ namespace orvanel {
 namespace {
 
 using testing::ReadBytes;
+using testing::ReadPicture;
 using testing::SourceDir;
 
 std::filesystem::path Art(const std::string& name) { return SourceDir() / "resources" / "art" / name; }
@@ -62,7 +63,7 @@ TEST(EffectPictures, HaveBlackEdgesAndABrightMiddle) {
   auto nearBlack = [](Color c) { return redOf(c) < 16 && greenOf(c) < 16 && blueOf(c) < 16; };
   for (const char* name : {"explode.bmp", "shield.bmp", "warp.bmp"}) {
     SCOPED_TRACE(name);
-    const Bitmap b = ReadBmpFile(Art(name).string());
+    const Bitmap b = ReadPicture(Art(name));
     for (int x = 0; x < b.width(); ++x) {
       EXPECT_TRUE(nearBlack(b.pixel(x, 0)) && nearBlack(b.pixel(x, b.height() - 1))) << "column " << x;
     }
@@ -71,11 +72,11 @@ TEST(EffectPictures, HaveBlackEdgesAndABrightMiddle) {
       EXPECT_TRUE(nearBlack(b.pixel(b.width() - 1, y))) << "row " << y;
     }
   }
-  const Bitmap shield = ReadBmpFile(Art("shield.bmp").string());
+  const Bitmap shield = ReadPicture(Art("shield.bmp"));
   auto green = [&](int x) { return greenOf(shield.pixel(x, shield.height() / 2)); };
   EXPECT_GT(green(3), 200);  // brightest at its left edge ...
   EXPECT_LT(green(shield.width() - 3), 40);  // ... fading out to the right
-  const Bitmap fireball = ReadBmpFile(Art("explode.bmp").string());
+  const Bitmap fireball = ReadPicture(Art("explode.bmp"));
   EXPECT_EQ(fireball.pixel(fireball.width() / 2, fireball.height() / 2) & 0xE0E0E0, 0xE0E0E0u);  // white-hot core
 }
 
@@ -84,7 +85,7 @@ TEST(DialogGlyphs, SitOnTheKeyColourInEveryCorner) {
     const std::string name = entry.path().filename().string();
     if (name.rfind("btn_", 0) != 0 && name.rfind("img_", 0) != 0 && name != "about_emblem.bmp") continue;
     SCOPED_TRACE(name);
-    const Bitmap b = ReadBmpFile(entry.path().string());
+    const Bitmap b = ReadPicture(entry.path());
     for (auto [x, y] : {std::pair{0, 0}, {b.width() - 1, 0}, {0, b.height() - 1}, {b.width() - 1, b.height() - 1}}) {
       EXPECT_EQ(b.pixel(x, y), 0xFF00FFu);
     }

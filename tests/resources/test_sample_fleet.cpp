@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "bitmaps/bmp_codec.h"
 #include "ships/ship_file.h"
 #include "tests/resources/art_files.h"
 
@@ -54,7 +53,7 @@ class SampleShip : public ::testing::TestWithParam<FleetCase> {};
 TEST_P(SampleShip, ReadsWithItsValues) {
   const FleetCase& c = GetParam();
   TShipDef def;
-  ASSERT_TRUE(ReadShipFile((ShipsDir() / c.file).string(), def));
+  ASSERT_TRUE(ReadShipFile(testing::FilesOf(ShipsDir()), (ShipsDir() / c.file).string(), def));
   EXPECT_EQ(def, c.expected);
   // Some ships rely on the top-left pixel for their key: their files must not name it,
   // or the reading above would not exercise that rule.
@@ -66,7 +65,7 @@ TEST_P(SampleShip, ReadsWithItsValues) {
 // negative shield count, a positive beam width), and what the scene relies on besides.
 TEST_P(SampleShip, PicturePassesTheEditorsChecksAndIsKeyedOnItsBackground) {
   const TShipDef& d = GetParam().expected;
-  const Bitmap picture = ReadBmpFile((ShipsDir() / d.BmpName).string());
+  const Bitmap picture = testing::ReadPicture(ShipsDir() / d.BmpName);
   const int w = picture.width(), h = picture.height();
   EXPECT_GE(w, 120);
   EXPECT_LE(w, 360);
@@ -138,7 +137,7 @@ TEST(SampleFleet, PlanetsLoadAndSitOnTheirTopLeftKey) {
   int planets = 0;
   for (const auto& e : std::filesystem::directory_iterator(testing::SourceDir() / "fleet" / "Planets")) {
     SCOPED_TRACE(e.path().filename().string());
-    const Bitmap p = ReadBmpFile(e.path().string());
+    const Bitmap p = testing::ReadPicture(e.path());
     const Color key = p.pixel(0, 0);
     EXPECT_EQ(p.pixel(p.width() - 1, 0), key);
     EXPECT_EQ(p.pixel(0, p.height() - 1), key);

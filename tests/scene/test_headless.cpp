@@ -6,9 +6,9 @@
 #include <array>
 #include <limits>
 
+#include "base/errors.h"
 #include "platform/headless/memory_file_system.h"
 #include "platform/headless/scripted_random.h"
-#include "platform/errors.h"
 #include "platform/random_generator.h"
 #include "platform/wildcard.h"
 

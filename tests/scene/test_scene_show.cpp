@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "scene_fixture.h"
 
 namespace orvanel::test {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/memory_registry.h"
-#include "platform/registry.h"
+#include "base/registry.h"
+#include "platform/headless/memory_registry.h"
 
 namespace orvanel::testing {
 

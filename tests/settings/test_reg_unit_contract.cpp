@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "settings/reg_unit.h"
 #include "tests/settings/registry_bench.h"
 

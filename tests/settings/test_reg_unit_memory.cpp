@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/errors.h"
-#include "platform/memory_registry.h"
+#include "base/errors.h"
+#include "platform/headless/memory_registry.h"
 #include "settings/reg_unit.h"
 #include "tests/settings/registry_bench.h"
 

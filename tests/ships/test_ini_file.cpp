@@ -44,7 +44,17 @@ TEST(IniFileReading, FindsValuesAsTheProfileFunctionsDo) {
       {"A=1\n[Ship]\n", "Ship", "A", std::nullopt},
       {"[Other] trailing text\nA=1\n", "Other", "A", "1"},
       {"[Other]\n[Broken\nA=1\n", "Other", "A", "1"},
+      {"[Ship]x]\nA=1\n", "Ship]x", "A", "1"},
+      {"[Ship]x]\nA=1\n", "Ship", "A", std::nullopt},
+      {"[a] b ]\nA=1\n", "a] b", "A", "1"},
+      {"[Ship]\n[A=1\n", "Ship", "[A", "1"},
+      {"[Ship]\n[A=1]\nB=2\n", "A=1", "B", "2"},
+      {"[Ship]\nA=caf\xE9\n", "Ship", "A", "caf\xE9"},
       {"\xEF\xBB\xBF[Ship]\nA=1\n", "Ship", "A", "1"},
+      // Text in a Unicode file comes out in the ANSI code page, "?" where it has none.
+      {"\xEF\xBB\xBF[Ship]\nA=caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD \xFF\n", "Ship", "A", "caf\xE9 \x80 ? ?"},
+      {"\xEF\xBB\xBF[Schiff \xC3\xA9]\nA=1\n", "Schiff \xE9", "A", "1"},
+      {"\xFF\xFE[\0S\0h\0i\0p\0]\0\n\0A\0=\0\xE9\0 \0\x2D\x4E\n\0"sv, "ship", "a", "\xE9 ?"},
       {"[Ship]\nA=x\0y\n"sv, "Ship", "A", std::string("x\0y", 3)},
       {"", "Ship", "A", std::nullopt},
   };
@@ -108,11 +118,41 @@ TEST(IniFileWriting, NewLinesFollowTheFilesLineEnds) {
       {"[Ship]", "[Ship]\r\nA=1\r\n"},
       {"x=0", "x=0\r\n[Ship]\r\nA=1\r\n"},
       {"\xEF\xBB\xBF[Ship]\n", "\xEF\xBB\xBF[Ship]\nA=1\n"},
+      {"[Ship]x]\n", "[Ship]x]\n[Ship]\nA=1\n"},
   };
   for (const auto& c : cases) {
     IniFile ini(c.before);
     ini.setValue("Ship", "A", "1");
     EXPECT_EQ(ini.text(), c.after) << c.before;
+  }
+}
+
+// The UTF-16 LE bytes of `text`, after the byte-order mark.
+std::string utf16(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+TEST(IniFileWriting, AFileKeepsItsEncodingAndEveryByteItDoesNotChange) {
+  struct Case {
+    std::string before;
+    std::string after;
+  } const cases[] = {
+      {"\xEF\xBB\xBF[Ship]\r\nB=\xE4\xB8\xAD\r\n", "\xEF\xBB\xBF[Ship]\r\nB=\xE4\xB8\xAD\r\nA=caf\xC3\xA9\r\n"},
+      {utf16(u"[Ship]\r\nB=\u4E2D\r\n"), utf16(u"[Ship]\r\nB=\u4E2D\r\nA=caf\u00E9\r\n")},
+      {utf16(u"; \U0001F680 \xDC00\xD800\n") + "\x01", utf16(u"; \U0001F680 \xDC00\xD800\n[Ship]\nA=caf\u00E9\n") + "\x01"},
+      {"[Ship]\nB=\xE4\n", "[Ship]\nB=\xE4\nA=caf\xE9\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IniFile(c.before).text(), c.before);
+    IniFile ini(c.before);
+    ini.setValue("Ship", "A", "caf\xE9");
+    EXPECT_EQ(ini.text(), c.after);
+    EXPECT_EQ(IniFile(ini.text()).value("Ship", "A"), "caf\xE9");
   }
 }
 
@@ -123,7 +163,7 @@ TEST(IniFileWriting, ErasesEverySectionOfTheNameWithItsLines) {
 }
 
 TEST(IniFileWriting, ValuesReadBackAsWritten) {
-  const std::string values[] = {"", "plain", " lead", "trail\t", "  ", "\"q\"", "'q'", "\"", "'a\"", "x=y", ";c", "[s]"};
+  const std::string values[] = {"", "plain", " lead", "trail\t", "  ", "\"q\"", "'q'", "\"", "'a\"", "x=y", ";c", "[s]", "]"};
   for (const auto& value : values) {
     IniFile ini;
     ini.setValue("Ship", "A", value);
@@ -136,7 +176,8 @@ TEST(IniFileWriting, RefusesLinesThatWouldNotReadBack) {
   EXPECT_THROW(ini.setValue("Ship", "A", "x\r\nInjected=1"), std::invalid_argument);
   EXPECT_THROW(ini.setValue("Ship", "A=B", "1"), std::invalid_argument);
   EXPECT_THROW(ini.setValue("Ship", ";A", "1"), std::invalid_argument);
-  EXPECT_THROW(ini.setValue("New]", "A", "1"), std::invalid_argument);
+  EXPECT_THROW(ini.setValue(" New", "A", "1"), std::invalid_argument);
+  EXPECT_THROW(ini.setValue("Ship", "[A]", "1"), std::invalid_argument);
   EXPECT_EQ(ini.text(), "[Ship]\nA=1\n");
 }
 

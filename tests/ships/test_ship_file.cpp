@@ -1,42 +1,46 @@
-// Ship files on disk: reading by the defaults and value rules, writing in order while
-// keeping foreign lines, the transparent colour from the picture, and failures that
-// lose nothing.
+// Ship files through the platform's files (an in-memory folder here, broken files
+// included): reading by the defaults and value rules, writing in order while keeping
+// foreign lines and the file's encoding, the transparent colour from the picture, and
+// failures that lose nothing.
 #include "ships/ship_file.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "base/errors.h"
 #include "bitmaps/bmp_codec.h"
-#include "platform/errors.h"
-#include "tests/ships/temp_folder.h"
+#include "platform/headless/memory_file_system.h"
 
 namespace orvanel {
 namespace {
 
-using test::readText;
-using test::writeText;
-
 class ShipFileTest : public ::testing::Test {
  protected:
-  std::string path(const std::string& name) const { return folder_.file(name); }
+  static std::string path(const std::string& name) { return "C:\\Fleet\\Ships\\" + name; }
+
+  void writeText(const std::string& name, const std::string& text) { files.addFile(path(name), text); }
+  std::string fileText(const std::string& name) const {
+    const auto bytes = files.bytesOf(path(name));
+    return {bytes.begin(), bytes.end()};
+  }
 
   // Reads `text` as the ship file "t.shp" into a record that starts as `start`.
   TShipDef readText(const std::string& text, TShipDef start = {}) {
-    writeText(path("t.shp"), text);
-    EXPECT_TRUE(ReadShipFile(path("t.shp"), start));
+    writeText("t.shp", text);
+    EXPECT_TRUE(ReadShipFile(files, path("t.shp"), start));
     return start;
   }
 
   void writePicture(const std::string& name, Color topLeft) {
     Bitmap picture(2, 2);
     picture.setPixel(0, 0, topLeft);
-    WriteBmpFile(path(name), picture);
+    files.addFile(path(name), EncodeBmp(picture));
   }
 
- private:
-  test::TempFolder folder_;
+  void SetUp() override { files.addDirectory("C:\\Fleet\\Ships"); }
+
+  MemoryFileSystem files;
 };
 
 TShipDef fullRecord() {
@@ -58,13 +62,13 @@ TShipDef fullRecord() {
 
 TEST_F(ShipFileTest, AFullRecordRoundTripsThroughANewFileOfTheListedLines) {
   const TShipDef written = fullRecord();
-  WriteShipFile(path("full.shp"), written);
-  EXPECT_EQ(::orvanel::test::readText(path("full.shp")),
+  WriteShipFile(files, path("full.shp"), written);
+  EXPECT_EQ(fileText("full.shp"),
             "[Ship]\r\nBMPName=" + written.BmpName +
                 "\r\nFacesRight=1\r\nHitAtX=-120\r\nHitAtY=-2147483648\r\nShieldHits=-4\r\nTransparent=0\r\n"
                 "TransparentColor=16777215\r\n[Phaser]\r\nAtX=-7\r\nAtY=2147483647\r\nColour=1193046\r\nWidth=-3\r\n");
   TShipDef read;
-  ASSERT_TRUE(ReadShipFile(path("full.shp"), read));
+  ASSERT_TRUE(ReadShipFile(files, path("full.shp"), read));
   EXPECT_EQ(read, written);
 }
 
@@ -78,11 +82,11 @@ TEST_F(ShipFileTest, KeyAndSectionNamesMatchWithoutCase) {
 }
 
 TEST_F(ShipFileTest, AShipWithoutPhaserErasesThePhaserSectionAndLeavesTheCallersFields) {
-  WriteShipFile(path("t.shp"), fullRecord());
+  WriteShipFile(files, path("t.shp"), fullRecord());
   TShipDef noPhaser = fullRecord();
   noPhaser.Phaser = false;
-  WriteShipFile(path("t.shp"), noPhaser);
-  EXPECT_EQ(::orvanel::test::readText(path("t.shp")).find("Phaser"), std::string::npos);
+  WriteShipFile(files, path("t.shp"), noPhaser);
+  EXPECT_EQ(fileText("t.shp").find("Phaser"), std::string::npos);
 
   TShipDef callers;
   callers.PhaserX = 11;
@@ -90,7 +94,7 @@ TEST_F(ShipFileTest, AShipWithoutPhaserErasesThePhaserSectionAndLeavesTheCallers
   callers.PhaserColour = 13;
   callers.PhaserWidth = 14;
   TShipDef read = callers;
-  ASSERT_TRUE(ReadShipFile(path("t.shp"), read));
+  ASSERT_TRUE(ReadShipFile(files, path("t.shp"), read));
   EXPECT_FALSE(read.Phaser);
   EXPECT_EQ(read.PhaserX, 11);
   EXPECT_EQ(read.PhaserY, 12);
@@ -114,7 +118,7 @@ TEST_F(ShipFileTest, ThePhaserSectionSetsPhaserOnlyWhenItHoldsAKey) {
 
 TEST_F(ShipFileTest, TransparentColorComesFromTheKeyOrTheTopLeftPixel) {
   writePicture("white.bmp", 0xFFFFFF);
-  writeText(path("broken.bmp"), "BM not a picture");
+  writeText("broken.bmp", "BM not a picture");
   struct Case {
     const char* text;
     Color expected;
@@ -160,7 +164,7 @@ TEST_F(ShipFileTest, ALongBmpNameIsCutTo255Bytes) {
 
 TEST_F(ShipFileTest, AMissingFileReadsAsDefaults) {
   TShipDef def = fullRecord();
-  ASSERT_TRUE(ReadShipFile(path("missing.shp"), def));
+  ASSERT_TRUE(ReadShipFile(files, path("missing.shp"), def));
   TShipDef expected;
   expected.PhaserX = def.PhaserX;  // left as they were: no phaser
   expected.PhaserY = def.PhaserY;
@@ -170,15 +174,15 @@ TEST_F(ShipFileTest, AMissingFileReadsAsDefaults) {
 }
 
 TEST_F(ShipFileTest, ForeignKeysAndSectionsSurviveAndAreIgnored) {
-  writeText(path("t.shp"),
+  writeText("t.shp",
             "; made by hand\n[Ship]\nBmpName=a.bmp\nAuthor=Jo\n\n[Sounds]\nFire=zap.wav\n[Phaser]\nAtX=1\nPulse=2\n");
-  WriteShipFile(path("t.shp"), fullRecord());
-  const std::string text = ::orvanel::test::readText(path("t.shp"));
+  WriteShipFile(files, path("t.shp"), fullRecord());
+  const std::string text = fileText("t.shp");
   for (const char* line : {"; made by hand\n", "Author=Jo\n", "\n\n[Sounds]\nFire=zap.wav\n", "Pulse=2\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   TShipDef read;
-  ASSERT_TRUE(ReadShipFile(path("t.shp"), read));
+  ASSERT_TRUE(ReadShipFile(files, path("t.shp"), read));
   EXPECT_EQ(read, fullRecord());
 }
 
@@ -194,9 +198,13 @@ TEST(ShipPicturePath, PictureNamesThatLeaveTheFolderAreNotFollowed) {
 TEST_F(ShipFileTest, HostileFilesReadCleanly) {
   const TShipDef untouched = fullRecord();
   TShipDef def = untouched;
-  writeText(path("huge.shp"), "[Ship]\nShieldHits=7\n" + std::string(kMaxShipFileBytes, ';'));
-  EXPECT_FALSE(ReadShipFile(path("huge.shp"), def));
-  EXPECT_EQ(def, untouched);
+  writeText("huge.shp", "[Ship]\nShieldHits=7\n" + std::string(kMaxShipFileBytes, ';'));
+  files.addUnreadableFile(path("locked.shp"));
+  files.addDirectory(path("folder.shp"));
+  for (const char* name : {"huge.shp", "locked.shp", "folder.shp"}) {
+    EXPECT_FALSE(ReadShipFile(files, path(name), def)) << name;
+    EXPECT_EQ(def, untouched) << name;
+  }
 
   std::string junk;
   for (int i = 0; i < 60000; ++i) junk += static_cast<char>((i * 7919) % 256);
@@ -206,25 +214,28 @@ TEST_F(ShipFileTest, HostileFilesReadCleanly) {
 }
 
 TEST_F(ShipFileTest, AFailedWriteLeavesTheOldFileAndNamesTheFile) {
-  const std::string inMissingFolder = path("no such folder/t.shp");
+  const std::string inMissingFolder = "C:\\Elsewhere\\t.shp";
   try {
-    WriteShipFile(inMissingFolder, fullRecord());
+    WriteShipFile(files, inMissingFolder, fullRecord());
     ADD_FAILURE() << "no error";
   } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + inMissingFolder);
   }
-
-  const std::string readOnly = "[Ship]\nBmpName=keep.bmp\n";
-  writeText(path("read-only.shp"), readOnly);
-  std::filesystem::permissions(path("read-only.shp"), std::filesystem::perms::owner_read);
-  EXPECT_THROW(WriteShipFile(path("read-only.shp"), fullRecord()), FileWriteError);
-  EXPECT_EQ(::orvanel::test::readText(path("read-only.shp")), readOnly);
-  std::filesystem::permissions(path("read-only.shp"), std::filesystem::perms::owner_all);  // to clean up
+  EXPECT_FALSE(files.FileExists(inMissingFolder));
 
   const std::string huge = "[Ship]\nA=1\n" + std::string(kMaxShipFileBytes, ';');
-  writeText(path("huge.shp"), huge);
-  EXPECT_THROW(WriteShipFile(path("huge.shp"), fullRecord()), FileWriteError);
-  EXPECT_EQ(::orvanel::test::readText(path("huge.shp")), huge);
+  writeText("huge.shp", huge);
+  files.addUnreadableFile(path("locked.shp"));
+  for (const char* name : {"huge.shp", "locked.shp"}) {
+    EXPECT_THROW(WriteShipFile(files, path(name), fullRecord()), FileWriteError) << name;
+  }
+  EXPECT_EQ(fileText("huge.shp"), huge);
+
+  const std::string old = "[Ship]\nBmpName=keep.bmp\n";
+  writeText("kept.shp", old);
+  files.setReadOnly("C:\\Fleet\\Ships");
+  EXPECT_THROW(WriteShipFile(files, path("kept.shp"), fullRecord()), FileWriteError);
+  EXPECT_EQ(fileText("kept.shp"), old);
 }
 
 }  // namespace

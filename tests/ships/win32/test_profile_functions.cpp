@@ -1,15 +1,19 @@
 // The Win32 profile functions are the reference for ship files: whatever they find in
-// a file (written by them or by hand, quirks included) our INI engine finds too, files
-// written by WriteShipFile read back through them, and a refused write loses nothing.
+// a file (written by them or by hand, quirks and byte-order marks included) our INI
+// engine finds too, files written by WriteShipFile read back through them and keep
+// their encoding, and a refused write loses nothing.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
+#include "platform/win32/win32_file_system.h"
+#include "ships/ini_file.h"
 #include "ships/integer_value.h"
 #include "ships/ship_file.h"
 #include "tests/ships/temp_folder.h"
@@ -20,9 +24,10 @@ namespace {
 using test::readText;
 using test::writeText;
 
-const char* const kSections[] = {"Ship", "SHIP", "Phaser", "phaser", "Sounds", "Other", "Missing"};
+const char* const kSections[] = {"Ship", "SHIP", "Phaser", "phaser", "Sounds", "Other", "Missing", "Ship]x", "Caf\xE9"};
 const char* const kKeys[] = {"BmpName",    "BMPName", "FacesRight", "HitAtX", "HitAtY", "ShieldHits", "Transparent",
-                             "TransparentColor", "AtX", "AtY",      "Colour", "Width",  "Author",     "missing"};
+                             "TransparentColor", "AtX", "AtY",      "Colour", "Width",  "Author",     "missing",
+                             "[Key"};
 
 std::optional<std::string> profileValue(const std::string& file, const char* section, const char* key) {
   static const char kAbsent[] = "\x01" "absent";
@@ -86,6 +91,37 @@ TShipDef readThroughProfile(const std::string& file, TShipDef def) {
   return def;
 }
 
+// Writes the record's keys with the profile functions, in WriteShipFile's order.
+void writeThroughProfile(const std::string& file, const TShipDef& def) {
+  const std::string lines[][3] = {
+      {"Ship", "BMPName", def.BmpName},
+      {"Ship", "FacesRight", std::to_string(def.FacesRight ? 1 : 0)},
+      {"Ship", "HitAtX", std::to_string(def.HitAtX)},
+      {"Ship", "HitAtY", std::to_string(def.HitAtY)},
+      {"Ship", "ShieldHits", std::to_string(def.ShieldHits)},
+      {"Ship", "Transparent", std::to_string(def.Transparent ? 1 : 0)},
+      {"Ship", "TransparentColor", std::to_string(static_cast<std::int32_t>(def.TransparentColor))},
+      {"Phaser", "AtX", std::to_string(def.PhaserX)},
+      {"Phaser", "AtY", std::to_string(def.PhaserY)},
+      {"Phaser", "Colour", std::to_string(static_cast<std::int32_t>(def.PhaserColour))},
+      {"Phaser", "Width", std::to_string(def.PhaserWidth)},
+  };
+  for (const auto& line : lines) {
+    if (!def.Phaser && line[0] == "Phaser") break;
+    ASSERT_TRUE(WritePrivateProfileStringA(line[0].c_str(), line[1].c_str(), line[2].c_str(), file.c_str()));
+  }
+}
+
+// The UTF-16 LE bytes of `text`, after the byte-order mark.
+std::string utf16(std::u16string_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 TShipDef sampleRecord(bool phaser, const std::string& bmpName = "cruiser 2.bmp") {
   TShipDef def;
   def.BmpName = bmpName;
@@ -104,7 +140,7 @@ TShipDef sampleRecord(bool phaser, const std::string& bmpName = "cruiser 2.bmp")
 }
 
 // Ship files made by hand, each with the quirks people and other tools leave behind.
-const char* const kHandMade[] = {
+const std::string kHandMade[] = {
     "[Ship]\r\nBMPName = a.bmp \r\nFacesRight=1\r\nShieldHits=10a\r\n[Phaser]\r\nWidth=3\r\n",
     "[ship]\nbmpname=\"quoted name.bmp\"\nhitatx=  -7\nHITATY='12'\n",
     "; a pack of ships\r\nAuthor=Jo\r\n[Ship]\r\n; picture\r\nBmpName=a.bmp\r\nBmpName=b.bmp\r\n\r\n"
@@ -114,11 +150,15 @@ const char* const kHandMade[] = {
     "[Other] trailing\n[Broken\nAuthor=x;y\n",
     "[Ship]\nTransparentColor=\nFacesRight=yes\nBmpName=\"\"\n[Phaser]\nAtX=\"1\nAtY=2'\nColour=65280\nWidth",
     "\xEF\xBB\xBF[Ship]\r\nHitAtX=1\r\n[Ship]\r\nHitAtY=2\r\n[Phaser]\r\n\r\n",
+    "[Ship]x]\r\nBmpName=x.bmp\r\n[Ship]\r\n[Key=1\r\nHitAtX=2\r\n[Phaser\r\nAuthor=Jo\r\n[Sounds] ]\r\nFire=1\r\n",
+    "\xEF\xBB\xBF[Ship]\nBmpName=caf\xC3\xA9 \xE4\xB8\xAD.bmp\nAuthor=\xE2\x82\xAC\n[Caf\xC3\xA9]\nAuthor=1\n",
+    utf16(u"[Ship]\r\nBmpName=caf\u00E9 \u4E2D.bmp\r\nHitAtX=7\r\n[Phaser]\r\nWidth=3\r\n[Caf\u00E9]\r\nAuthor=\u20AC\r\n"),
 };
 
 class ProfileTest : public ::testing::Test {
  protected:
   test::TempFolder folder_;
+  Win32FileSystem files;
   int files_ = 0;
 
   // A new file each time: the profile functions cache what they read by name.
@@ -126,12 +166,12 @@ class ProfileTest : public ::testing::Test {
 };
 
 TEST_F(ProfileTest, HandMadeFilesReadAsTheProfileFunctionsReadThem) {
-  for (const char* text : kHandMade) {
+  for (const std::string& text : kHandMade) {
     const std::string file = freshFile();
     writeText(file, text);
     expectSameAsProfile(file);
     TShipDef read;
-    ASSERT_TRUE(ReadShipFile(file, read));
+    ASSERT_TRUE(ReadShipFile(files, file, read));
     EXPECT_EQ(read, readThroughProfile(file, TShipDef{})) << text;
   }
 }
@@ -146,43 +186,50 @@ TEST_F(ProfileTest, FilesWrittenByTheProfileFunctionsReadTheSame) {
   for (const auto& line : lines) ASSERT_TRUE(WritePrivateProfileStringA(line[0], line[1], line[2], file.c_str()));
   expectSameAsProfile(file);
   TShipDef read;
-  ASSERT_TRUE(ReadShipFile(file, read));
+  ASSERT_TRUE(ReadShipFile(files, file, read));
   EXPECT_EQ(read, readThroughProfile(file, TShipDef{}));
 }
 
-TEST_F(ProfileTest, ANewShipFileHasTheBytesTheProfileFunctionsWrite) {
-  const TShipDef def = sampleRecord(true);
-  const std::string ours = freshFile();
-  WriteShipFile(ours, def);
-  const std::string theirs = freshFile();
-  const std::string lines[][3] = {
-      {"Ship", "BMPName", def.BmpName}, {"Ship", "FacesRight", "1"},        {"Ship", "HitAtX", "-12"},
-      {"Ship", "HitAtY", "40"},         {"Ship", "ShieldHits", "5"},        {"Ship", "Transparent", "0"},
-      {"Ship", "TransparentColor", "16777215"},                             {"Phaser", "AtX", "180"},
-      {"Phaser", "AtY", "-3"},          {"Phaser", "Colour", "255"},        {"Phaser", "Width", "2"},
+TEST_F(ProfileTest, WritesTheBytesTheProfileFunctionsWrite) {
+  // A new file, and files in each encoding that the profile functions rewrite as they
+  // stand (no blanks or quotes for them to tidy away).
+  const std::string befores[] = {
+      "",
+      "[Ship]\r\nAuthor=Jo \xE9\r\n",
+      "\xEF\xBB\xBF[Ship]\r\nAuthor=Jo \xC3\xA9 \xE4\xB8\xAD\r\n",
+      utf16(u"[Ship]\r\nAuthor=Jo \u00E9 \u4E2D\r\n"),
   };
-  for (const auto& line : lines) {
-    ASSERT_TRUE(WritePrivateProfileStringA(line[0].c_str(), line[1].c_str(), line[2].c_str(), theirs.c_str()));
+  for (const std::string& before : befores) {
+    const TShipDef def = sampleRecord(true, "caf\xE9.bmp");
+    const std::string ours = freshFile();
+    const std::string theirs = freshFile();
+    if (!before.empty()) {
+      writeText(ours, before);
+      writeText(theirs, before);
+    }
+    WriteShipFile(files, ours, def);
+    writeThroughProfile(theirs, def);
+    EXPECT_EQ(readText(ours), readText(theirs)) << before;
   }
-  EXPECT_EQ(readText(ours), readText(theirs));
 }
 
 TEST_F(ProfileTest, FilesWrittenByWriteShipFileReadBackThroughTheProfileFunctions) {
   for (const bool phaser : {true, false}) {
-    for (const char* text : kHandMade) {
+    for (const std::string& text : kHandMade) {
       const std::string file = freshFile();
       writeText(file, text);
-      const TShipDef def = sampleRecord(phaser);
-      WriteShipFile(file, def);
+      const TShipDef def = sampleRecord(phaser, "caf\xE9.bmp");
+      WriteShipFile(files, file, def);
       expectSameAsProfile(file);
       EXPECT_EQ(readThroughProfile(file, def), def) << text;
+      EXPECT_EQ(readText(file).substr(0, 2), text.substr(0, 2)) << "the encoding changed: " << text;
     }
   }
   // Names that only survive in quotes.
   for (const char* name : {" spaced.bmp ", "\"quoted\".bmp\"", "'", "''"}) {
     const std::string file = freshFile();
     const TShipDef def = sampleRecord(true, name);
-    WriteShipFile(file, def);
+    WriteShipFile(files, file, def);
     EXPECT_EQ(readThroughProfile(file, def), def) << name;
   }
 }
@@ -193,7 +240,7 @@ TEST_F(ProfileTest, ARefusedWriteLeavesTheOldFileByteForByte) {
   writeText(file, old);
   ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
   try {
-    WriteShipFile(file, sampleRecord(true));
+    WriteShipFile(files, file, sampleRecord(true));
     ADD_FAILURE() << "a read-only file was written";
   } catch (const FileWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + file);
@@ -202,7 +249,7 @@ TEST_F(ProfileTest, ARefusedWriteLeavesTheOldFileByteForByte) {
   SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 
   const std::string inMissingFolder = folder_.file("missing\\ship.shp");
-  EXPECT_THROW(WriteShipFile(inMissingFolder, sampleRecord(true)), FileWriteError);
+  EXPECT_THROW(WriteShipFile(files, inMissingFolder, sampleRecord(true)), FileWriteError);
   EXPECT_EQ(GetFileAttributesA(inMissingFolder.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

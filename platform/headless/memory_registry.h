@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
+#include "base/registry.h"
 
 namespace orvanel {
 

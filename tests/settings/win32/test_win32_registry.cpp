@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 #include "platform/win32/win32_registry.h"
 #include "settings/reg_unit.h"
 #include "tests/settings/registry_bench.h"

@@ -1,10 +1,10 @@
-#include "platform/memory_registry.h"
+#include "platform/headless/memory_registry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "platform/errors.h"
+#include "base/errors.h"
 
 namespace orvanel {
 

@@ -1,24 +1,13 @@
-#include "platform/replace_file.h"
+#include "base/replace_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
-#include "platform/errors.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "base/errors.h"
 
 namespace orvanel {
-
-bool replaceFile(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-#else
-  return std::rename(from.c_str(), to.c_str()) == 0;
-#endif
-}
 
 namespace {
 
@@ -26,6 +15,15 @@ namespace {
 std::string temporaryNameFor(const std::string& path) {
   std::random_device entropy;
   return path + ".~" + std::to_string(entropy()) + ".tmp";
+}
+
+// Replacing a file in one step passes over its read-only flag, which a write in place
+// would honour.
+bool isReadOnly(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  return !error && std::filesystem::is_regular_file(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
 bool writeAll(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -38,9 +36,11 @@ bool writeAll(const std::string& path, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string temporary = temporaryNameFor(path);
-  if (writeAll(temporary, bytes) && replaceFile(temporary, path)) return;
-  std::remove(temporary.c_str());
+  if (!isReadOnly(path)) {
+    const std::string temporary = temporaryNameFor(path);
+    if (writeAll(temporary, bytes) && replaceFile(temporary, path)) return;
+    std::remove(temporary.c_str());
+  }
   throw FileWriteError("Unable to write to " + path);
 }
 

@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Checks that the code's layers point one way and that portable code stays portable.
+
+    scripts/check-layers.py [repository]            check; exit 1 and list each fault
+    scripts/check-layers.py --diagram [repository]  print the diagram of the layers
+
+Faults it finds:
+- a file outside every win32/ folder that includes a Windows header, or a header
+  from a win32/ folder (tests, benchmarks and fuzzers included);
+- a file of a layer that includes a header of a higher layer, or of another folder
+  of its own layer;
+- a library of a layer (orvanel_library in a folder's CMakeLists.txt) that links a
+  library of a higher layer or of another folder of its own layer;
+- docs/architecture.md without the diagram that --diagram prints.
+
+Includes are read from every #include line, whatever preprocessor condition it sits
+in: a Windows header behind #ifdef _WIN32 is still a Windows header in portable code.
+"""
+
+import pathlib
+import re
+import sys
+
+# Bottom first. Each layer may use the layers below it; folders side by side in one
+# layer may not use each other. A folder's win32/ subfolder belongs to the folder.
+LAYERS = [
+    ("base", ["base"], "errors, geometry, the FileSystem and Registry interfaces,\n"
+                       "the atomic file write, the digit reader"),
+    ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec"),
+    ("ships, settings", ["ships", "settings"], "ship files and their INI engine; RegUnit"),
+    ("platform", ["platform"], "the host interfaces (FormHost, Timer, TextRenderer,\n"
+                               "ResourceLoader, RandomSource), the random generator"),
+    ("hosts", ["platform/headless", "platform/win32"], "the headless stand-ins; the Win32 implementations"),
+    ("forms", ["scene", "preview", "config"], "the forms' portable rules; win32/: their windows"),
+    ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr"),
+]
+# Tools and tests stand outside the layers: they may use any of them.
+OUTSIDE = ["resources", "tests", "bench", "fuzz"]
+
+WINDOWS_HEADERS = {
+    "windows.h", "windef.h", "winbase.h", "winnt.h", "winuser.h", "wingdi.h", "winreg.h",
+    "winerror.h", "winnls.h", "mmsystem.h", "commctrl.h", "commdlg.h", "shellapi.h",
+    "shlobj.h", "shlwapi.h", "shobjidl.h", "objbase.h", "ole2.h", "oleauto.h", "uxtheme.h",
+    "dwmapi.h", "tchar.h", "htmlhelp.h", "richedit.h", "winsock2.h", "ws2tcpip.h",
+    "imm.h", "dbghelp.h", "psapi.h", "tlhelp32.h", "versionhelpers.h",
+}
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+LIBRARY = re.compile(r"orvanel_library\(\s*(\w+)(.*?)\)", re.DOTALL)
+DIAGRAM_WIDTH = 78
+
+
+def layer_rank():
+    """Folder -> (rank, folder) for every folder of a layer."""
+    return {folder: rank for rank, (_, folders, _) in enumerate(LAYERS) for folder in folders}
+
+
+def module_of(relative, ranks):
+    """The layer folder that a repository-relative path lies in, or None."""
+    parts = relative.parts
+    for length in range(len(parts) - 1, 0, -1):
+        folder = "/".join(parts[:length])
+        if folder in ranks:
+            return folder
+    return None
+
+
+def is_windows_side(relative):
+    return "win32" in relative.parts[:-1]
+
+
+def resolve(repo, including, name):
+    """The repository-relative path of a quoted include, or None for outside headers."""
+    for base in (repo, including.parent):
+        candidate = (base / name).resolve()
+        if candidate.is_file() and repo in candidate.parents:
+            return candidate.relative_to(repo)
+    return None
+
+
+def source_files(repo):
+    for top in [folder for _, folders, _ in LAYERS for folder in folders] + OUTSIDE:
+        if "/" in top:
+            continue  # walked with its parent folder
+        for path in sorted((repo / top).rglob("*")):
+            if path.suffix in SOURCE_SUFFIXES and path.is_file():
+                yield path
+
+
+def include_faults(repo, ranks):
+    faults = []
+    for path in source_files(repo):
+        relative = path.relative_to(repo)
+        module = module_of(relative, ranks)
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for match in INCLUDE.finditer(text):
+            kind, name = match.groups()
+            line = text.count("\n", 0, match.start()) + 1
+            where = f"{relative}:{line}: includes {kind}{name}{'>' if kind == '<' else kind}"
+            if kind == "<":
+                if not is_windows_side(relative) and name.lower() in WINDOWS_HEADERS:
+                    faults.append(f"{where}, a Windows header, outside a win32/ folder")
+                continue
+            target = resolve(repo, path, name)
+            if target is None:
+                continue
+            if not is_windows_side(relative) and is_windows_side(target):
+                faults.append(f"{where}, a Windows-side header, outside a win32/ folder")
+            target_module = module_of(target, ranks)
+            if module is None or target_module is None or target_module == module:
+                continue
+            if ranks[target_module] >= ranks[module]:
+                faults.append(f"{where}: {module}/ may not use {target_module}/ "
+                              f"({'its own layer' if ranks[target_module] == ranks[module] else 'a higher layer'})")
+    return faults
+
+
+def library_faults(repo, ranks):
+    owner = {}
+    links = []
+    tops = [folder for folder in ranks if "/" not in folder]
+    for lists in sorted(path for top in tops for path in (repo / top).rglob("CMakeLists.txt")):
+        relative = lists.parent.relative_to(repo)
+        module = module_of(relative / "CMakeLists.txt", ranks)
+        for match in LIBRARY.finditer(lists.read_text(encoding="utf-8")):
+            name, arguments = match.groups()
+            owner[name] = module
+            deps = arguments.split("DEPS", 1)[1].split() if "DEPS" in arguments else []
+            links.append((lists.relative_to(repo), name, module, deps))
+    faults = []
+    for where, name, module, deps in links:
+        for dep in deps:
+            if dep in owner and owner[dep] != module and ranks[owner[dep]] >= ranks[module]:
+                faults.append(f"{where}: {name} ({module}/) links {dep} ({owner[dep]}/)")
+    return faults
+
+
+def diagram():
+    lines = []
+    rule = "+" + "-" * (DIAGRAM_WIDTH - 2) + "+"
+    for name, folders, about in reversed(LAYERS):
+        lines.append(rule)
+        head = f"| {name:<17}" + "  ".join(f + "/" for f in folders)
+        lines.append(f"{head:<{DIAGRAM_WIDTH - 1}}|")
+        for text in about.split("\n"):
+            lines.append(f"{'| ' + ' ' * 17 + text:<{DIAGRAM_WIDTH - 1}}|")
+    lines.append(rule)
+    return "\n".join(lines) + "\n"
+
+
+def main(arguments):
+    show = "--diagram" in arguments
+    rest = [a for a in arguments if a != "--diagram"]
+    repo = pathlib.Path(rest[0] if rest else pathlib.Path(__file__).parent.parent).resolve()
+    if show:
+        sys.stdout.write(diagram())
+        return 0
+    ranks = layer_rank()
+    faults = include_faults(repo, ranks) + library_faults(repo, ranks)
+    if diagram() not in (repo / "docs" / "architecture.md").read_text(encoding="utf-8"):
+        faults.append("docs/architecture.md: the diagram of the layers differs from "
+                      "scripts/check-layers.py --diagram")
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} layering fault(s)")
+        return 1
+    print("layers: every include and every library link points down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,45 @@
+// preview_host: plays the display settings for measurements. It opens a preview area
+// of the display settings' usual size, starts the given orvanel.scr with /P and the
+// area's handle, keeps its window answering for the given number of seconds, then
+// closes the area (which ends the preview) and waits for the program to end.
+//
+//   preview_host <orvanel.scr> <seconds>
+//
+// Exit code 0 when the preview started and ended with its window, 1 otherwise.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "display_settings.h"
+
+int main(int argc, char** argv) {
+  using orvanel::test::pumpUntil;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: preview_host <orvanel.scr> <seconds>\n");
+    return 1;
+  }
+  const std::chrono::seconds duration(std::atoi(argv[2]));
+  const HWND area = orvanel::test::makePreviewArea(100, 100, 152, 112);
+  std::string commandLine = "\"";
+  commandLine.append(argv[1]).append("\" /P ").append(std::to_string(reinterpret_cast<INT_PTR>(area)));
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (area == nullptr || !CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                         nullptr, &startup, &process)) {
+    std::fprintf(stderr, "cannot start %s\n", argv[1]);
+    return 1;
+  }
+  const auto ended = [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; };
+  pumpUntil(ended, duration);
+  const bool ranToTheEnd = !ended();
+  DestroyWindow(area);
+  const bool endedWithItsWindow = ranToTheEnd && pumpUntil(ended, std::chrono::seconds(15));
+  if (!ended()) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return endedWithItsWindow ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+"""The layering check finds each kind of fault in a small planted tree, and passes a
+tree whose arrows all point down."""
+
+import importlib.util
+import pathlib
+
+import pytest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-layers.py"
+spec = importlib.util.spec_from_file_location("check_layers", SCRIPT)
+check_layers = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(check_layers)
+
+# A tree whose every arrow points down.
+SOUND = {
+    "base/errors.h": "#include <stdexcept>\n",
+    "base/win32/replace_file.cpp": '#include "base/errors.h"\n#include <windows.h>\n',
+    "bitmaps/bitmap.h": '#include "base/errors.h"\n',
+    "bitmaps/CMakeLists.txt": "orvanel_library(orvanel_bitmaps SOURCES bitmap.cpp DEPS orvanel_base)\n",
+    "base/CMakeLists.txt": "orvanel_library(orvanel_base\n  SOURCES errors.cpp)\n",
+    "ships/ship_file.cpp": '#include "ships/ship_file.h"\n#include "bitmaps/bitmap.h"\n',
+    "ships/ship_file.h": "#pragma once\n",
+    "platform/win32/files.cpp": '#include "platform/win32/files.h"\n#include <Windows.h>\n',
+    "platform/win32/files.h": "#pragma once\n",
+    "scene/win32/window.cpp": '#include "platform/win32/files.h"\n',
+    "tests/ships/test_ship_file.cpp": '#include "ships/ship_file.h"\n#include "scene/x.h"\n',
+    "tests/ships/win32/test_profile.cpp": "#include <windows.h>\n",
+    "platform/headless/host.h": "#pragma once\n",
+}
+
+FAULTS = [
+    ("scene/main_form.cpp", "#ifdef _WIN32\n#include <windows.h>\n#endif\n", "a Windows header"),
+    ("tests/ships/test_more.cpp", "#include <mmsystem.h>\n", "a Windows header"),
+    ("scene/main_form.cpp", '#include "platform/win32/files.h"\n', "a Windows-side header"),
+    ("bitmaps/drawing.cpp", '#include "ships/ship_file.h"\n', "bitmaps/ may not use ships/ (a higher layer)"),
+    ("base/geometry.h", '  #  include "bitmaps/bitmap.h"\n', "base/ may not use bitmaps/"),
+    ("settings/reg_unit.cpp", '#include "ships/ship_file.h"\n', "settings/ may not use ships/ (its own layer)"),
+    ("platform/form_host.h", '#include "platform/headless/host.h"\n', "platform/ may not use platform/headless/"),
+    ("base/CMakeLists.txt", "orvanel_library(orvanel_base SOURCES a.cpp DEPS orvanel_bitmaps)\n",
+     "orvanel_base (base/) links orvanel_bitmaps (bitmaps/)"),
+]
+
+
+def plant(root, files):
+    for name, text in files.items():
+        path = root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    (root / "docs").mkdir(exist_ok=True)
+    (root / "docs" / "architecture.md").write_text("# Layers\n\n" + check_layers.diagram())
+
+
+def faults(root):
+    ranks = check_layers.layer_rank()
+    return check_layers.include_faults(root.resolve(), ranks) + check_layers.library_faults(root.resolve(), ranks)
+
+
+def test_a_tree_whose_arrows_point_down_passes(tmp_path):
+    plant(tmp_path, SOUND)
+    assert faults(tmp_path) == []
+    assert check_layers.main([str(tmp_path)]) == 0
+
+
+@pytest.mark.parametrize("name,text,fault", FAULTS)
+def test_each_kind_of_fault_is_named(tmp_path, name, text, fault):
+    plant(tmp_path, {**SOUND, name: text})
+    found = faults(tmp_path)
+    assert len(found) == 1 and fault in found[0] and found[0].startswith(name), found
+
+
+def test_a_diagram_that_differs_from_the_table_fails(tmp_path, capsys):
+    plant(tmp_path, SOUND)
+    (tmp_path / "docs" / "architecture.md").write_text(check_layers.diagram().replace("bitmaps/", "pictures/"))
+    assert check_layers.main([str(tmp_path)]) == 1
+    assert "the diagram of the layers differs" in capsys.readouterr().out
