@@ -22,6 +22,11 @@ namespace {
 
 constexpr Color kOrange = 0x0080FF;  // R:FF G:80 B:00
 
+void writePicture(const std::string& path, const Bitmap& picture) {
+  const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
+  test::writeText(path, std::string(bytes.begin(), bytes.end()));
+}
+
 class ShipFileFormTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -29,7 +34,7 @@ class ShipFileFormTest : public testing::Test {
     std::filesystem::create_directories(temp_.file("Ships"));
     Bitmap picture(100, 50);
     picture.setPixel(12, 7, kOrange);
-    WriteBmpFile(ship("ship.bmp"), picture);
+    writePicture(ship("ship.bmp"), picture);
     test::writeText(ship("armed.shp"),
                     "[Ship]\r\nBmpName=ship.bmp\r\nShieldHits=4\r\nFacesRight=0\r\nHitAtX=50\r\nHitAtY=25\r\n"
                     "Transparent=1\r\nTransparentColor=255\r\n"
@@ -325,7 +330,7 @@ TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) 
 // A picture larger than the screen: the picker fits the work area and scrolls, and a
 // click still gives the picture's pixel.
 TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
-  WriteBmpFile(ship("huge.bmp"), Bitmap(4000, 3000));
+  writePicture(ship("huge.bmp"), Bitmap(4000, 3000));
   RECT window{};
   RECT work{};
   SCROLLINFO across{sizeof across, SIF_ALL, 0, 0, 0, 0, 0};
