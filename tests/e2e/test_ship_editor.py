@@ -12,7 +12,7 @@ from PIL import Image
 
 from saver import SETTINGS_KEY, set_value, wine_path, xdo
 from screen import screenshot
-from test_configuration import CAPTION, keys, query, wait_for_window
+from test_configuration import CAPTION, keys, query, wait_for_window, window_image
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -22,6 +22,20 @@ def wait_until_gone(name: str, timeout: float = 30) -> None:
     while subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True).stdout.split():
         assert time.monotonic() < deadline, f"the window {name!r} did not close"
         time.sleep(0.2)
+
+
+def settled(window: str, timeout: float = 30) -> str:
+    """Waits until the window has drawn everything (two looks alike), so that the next
+    key reaches the control that has the focus then."""
+    deadline = time.monotonic() + timeout
+    before = window_image(window)
+    while True:
+        time.sleep(0.3)
+        now = window_image(window)
+        if now == before:
+            return window
+        assert time.monotonic() < deadline, "the window keeps changing"
+        before = now
 
 
 def geometry(window: str) -> tuple:
@@ -50,13 +64,17 @@ def find_picture(window: str, picture: Image.Image, timeout: float = 15) -> tupl
     raise AssertionError("the picker does not show the picture")
 
 
-def pick(at: tuple, picture: Image.Image, point: tuple) -> None:
-    """Opens nothing: clicks `point` of the picture shown by the picker that is up."""
+def pick(editor: str, picture: Image.Image, point: tuple) -> None:
+    """Clicks `point` of the picture in the picker that is opening, and gives the editor
+    the keyboard again once the picker has closed."""
     picker = wait_for_window("Select a position")
     left, top = find_picture(picker, picture)
     xdo("mousemove", str(left + point[0]), str(top + point[1]))
     xdo("click", "1")
     wait_until_gone("Select a position")
+    # No window manager runs on the test display: the editor gets the keyboard from us.
+    subprocess.run(["xdotool", "windowfocus", editor], capture_output=True)
+    settled(editor)
 
 
 def test_a_new_ship_gets_the_clicked_points_and_shows_selected(start, no_settings, tmp_path):
@@ -69,30 +87,32 @@ def test_a_new_ship_gets_the_clicked_points_and_shows_selected(start, no_setting
     phaser = (width - 3, height // 3)
 
     dialog = start("/C")
-    window = wait_for_window(CAPTION)
+    window = settled(wait_for_window(CAPTION))
     subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
     # From the folder box: browse, page tabs, Ships Used, Add, Remove, Edit, Create.
     keys(window, *["Tab"] * 7)
     xdo("key", "space")
 
-    editor = wait_for_window("Edit Ship File")
+    editor = settled(wait_for_window("Edit Ship File"))
     subprocess.run(["xdotool", "windowfocus", editor], capture_output=True)
     # The picture box has the focus; then add-picture, hit X, hit Y, the hit pick button.
     xdo("type", "--delay", "20", "Kestrel.bmp")
     keys(editor, *["Tab"] * 4)
     xdo("key", "space")
-    pick(hit, picture, hit)
+    pick(editor, picture, hit)
 
-    # On to the phaser box: facing, shield count, transparent box, its colour, its pick
-    # button, the phaser box; then the phaser's X, Y and pick button.
-    keys(editor, *["Tab"] * 6, "space", *["Tab"] * 3)
-    xdo("key", "space")
-    pick(phaser, picture, phaser)
-
-    # Past the width and the colour button to OK; then the name.
+    # On to the phaser box: facing, shield count, transparent box, its colour (whose
+    # focus does not show), its pick button, the phaser box; then the phaser's X, Y and
+    # pick button.
     keys(editor, *["Tab"] * 3)
+    xdo("key", "Tab")
+    keys(editor, *["Tab"] * 2, "space", *["Tab"] * 3)
     xdo("key", "space")
-    prompt = wait_for_window("Enter name for ship file")
+    pick(editor, picture, phaser)
+
+    # Enter is OK; then the name.
+    xdo("key", "Return")
+    prompt = settled(wait_for_window("Enter name for ship file"))
     subprocess.run(["xdotool", "windowfocus", prompt], capture_output=True)
     xdo("type", "--delay", "20", "Falcon")
     xdo("key", "Return")
