@@ -213,12 +213,12 @@ bool TShipFileForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       return true;
     }
     case WM_ACTIVATEAPP:
-      // The properties dialog refreshes the model's picture list on activation; show it
-      // once that has run.
+      // Pictures may have come or gone while the user was in another program. The
+      // properties dialog waits with its own refresh until the editor has closed.
       if (wParam != FALSE) PostMessageA(handle(), kRefreshListMessage, 0, 0);
       return false;
     case kRefreshListMessage:
-      showPictureList();
+      run([this] { model_.RefreshBmpList(model_.Folder()); });
       return true;
     default:
       return false;

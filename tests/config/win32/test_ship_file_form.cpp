@@ -207,7 +207,7 @@ TEST_F(ShipFileFormTest, OkWithABadValueShowsItsMessageAndKeepsTheEditorOpen) {
     openAfterOk = IsWindowVisible(dialog) != FALSE;
     hitXAfterOk = test::textOf(GetDlgItem(dialog, IDC_HITXEDIT));
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_BMPFILECOMBO)), "ship.bmp");  // tidied
-    test::click(GetDlgItem(dialog, IDCANCEL));
+    SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box writes nothing either
   });
   EXPECT_EQ(message, "The hit X position should be a valid integer value between -1 and the width of the bitmap+1");
   EXPECT_TRUE(openAfterOk);
@@ -259,6 +259,25 @@ TEST_F(ShipFileFormTest, TheColourFieldsShowTheirColourAsBackground) {
     }
     test::click(GetDlgItem(dialog, IDCANCEL));
   });
+}
+
+// Pictures copied into the folder while the user was in another program show in the
+// picture list when the program becomes active again; the typed name stays.
+TEST_F(ShipFileFormTest, ComingBackToTheProgramRefreshesThePictureList) {
+  int before = 0;
+  edit("", [&](HWND dialog) {
+    const HWND combo = GetDlgItem(dialog, IDC_BMPFILECOMBO);
+    before = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    SetWindowTextA(combo, "typed");
+    writePicture(ship("new.bmp"), Bitmap(4, 4));
+    SendMessageA(dialog, WM_ACTIVATEAPP, TRUE, 0);
+    test::whenModalRuns([dialog, combo] {
+      EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 2);
+      EXPECT_EQ(test::textOf(combo), "typed");
+      test::click(GetDlgItem(dialog, IDCANCEL));
+    });
+  });
+  EXPECT_EQ(before, 1);
 }
 
 // The picture sits in a 40-pixel margin inside a 2-pixel frame; a click's release picks,
@@ -325,6 +344,21 @@ TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) 
   EXPECT_EQ(colourBefore, "R: G: B:");
   EXPECT_EQ(colourAfter, "R:FF G:80 B:00");
   EXPECT_EQ(swatch, COLORREF{kOrange});
+}
+
+TEST_F(ShipFileFormTest, ThePictureShowsThePickCursorWithItsTipAsHotSpot) {
+  ICONINFO cursor{};
+  whenPickerShown([&] {
+    SendMessageA(image(), WM_SETCURSOR, reinterpret_cast<WPARAM>(image()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    GetIconInfo(GetCursor(), &cursor);
+    SendMessageA(pickerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  picker().PickPosition(ship("ship.bmp"));
+  EXPECT_FALSE(cursor.fIcon);
+  EXPECT_EQ(cursor.xHotspot, 10u);
+  EXPECT_EQ(cursor.yHotspot, 0u);
+  if (cursor.hbmMask != nullptr) DeleteObject(cursor.hbmMask);
+  if (cursor.hbmColor != nullptr) DeleteObject(cursor.hbmColor);
 }
 
 // A picture larger than the screen: the picker fits the work area and scrolls, and a
