@@ -28,20 +28,21 @@ def window_image(window: str) -> bytes:
     return subprocess.run(["import", "-window", window, "rgb:-"], capture_output=True).stdout
 
 
-def until_it_shows(window: str, action, what: str, timeout: float = 15) -> None:
+def until_it_shows(window: str, action, timeout: float = 5) -> None:
     """Does `action` and waits until the window shows its effect (the focus moves, a
-    list fills, a button turns), so each step starts where the last one ended."""
+    list fills, a button turns), so each step starts where the last one ended. Some
+    steps show nothing (the focus entering an empty list): the wait then ends after
+    `timeout`, and the registry tells at the end whether every step took effect."""
     before = window_image(window)
     action()
     deadline = time.monotonic() + timeout
-    while window_image(window) == before:
-        assert time.monotonic() < deadline, f"the dialog did not respond to {what}"
+    while window_image(window) == before and time.monotonic() < deadline:
         time.sleep(0.1)
 
 
 def keys(window: str, *names: str) -> None:
     for name in names:
-        until_it_shows(window, lambda: xdo("key", name), name)
+        until_it_shows(window, lambda: xdo("key", name))
 
 
 def query(name: str, key: str = SETTINGS_KEY) -> str:
@@ -64,11 +65,15 @@ def test_the_dialog_saves_what_the_user_chose_and_the_scene_runs_with_it(start, 
     folder = wine_path(fleet)
     dialog = start("/C")
     window = wait_for_window(CAPTION)
-    # No window manager runs on the test display: give the dialog the keyboard directly.
+    # No window manager runs on the test display: give the dialog the keyboard directly,
+    # then click into the folder box (the X window is the client area; the box's middle
+    # is at 288, 20). The program checks the folder box whenever it becomes active, so
+    # it must be active before the typing starts; the click comes after the activation.
     subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
+    until_it_shows(window, lambda: xdo("mousemove", "--window", window, "288", "20", "click", "1"))
 
-    # The folder box has the focus when the dialog opens; leaving it fills the lists.
-    until_it_shows(window, lambda: xdo("type", "--delay", "20", folder), "the folder typed")
+    # Leaving the folder box fills the lists.
+    until_it_shows(window, lambda: xdo("type", "--delay", "20", folder))
     # Tab order: folder box, browse, page tabs, Ships Used, four buttons, Ships Available.
     # The first two ships: a battle needs two, as two ships the same stays off.
     keys(window, *["Tab"] * 8, "End", "Home", "shift+Down")
