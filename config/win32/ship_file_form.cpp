@@ -60,6 +60,12 @@ TShipFileForm::~TShipFileForm() {
 bool TShipFileForm::Execute(HWND owner) { return runModal(owner) == IDOK; }
 
 void TShipFileForm::onInitDialog() {
+  // The arrows keep no value (the field does): a position amid an upward range lets
+  // both arrows report a step.
+  for (const int id : {IDC_SHIELDHITSARROWS, IDC_PHASERWIDTHARROWS}) {
+    SendMessageA(item(id), UDM_SETRANGE32, 0, 2);
+    SendMessageA(item(id), UDM_SETPOS32, 0, 1);
+  }
   onDpiChanged();
   showControls();
 }
@@ -178,9 +184,10 @@ bool TShipFileForm::onNotify(const NMHDR& header, LRESULT& result) {
                     : header.idFrom == IDC_PHASERWIDTHARROWS ? IDC_PHASERWIDTHSPIN
                                                              : 0;
   if (field == 0) return false;
-  // The arrows step from what the field holds; the up arrow counts up.
+  // The arrows step from what the field holds; their range runs upwards (see
+  // onInitDialog), so the up arrow counts up.
   const auto& delta = reinterpret_cast<const NMUPDOWN&>(header);
-  const long long value = static_cast<long long>(ShipFileModel::SpinValue(textOf(item(field)))) - delta.iDelta;
+  const long long value = static_cast<long long>(ShipFileModel::SpinValue(textOf(item(field)))) + delta.iDelta;
   if (value >= INT32_MIN && value <= INT32_MAX) setText(item(field), std::to_string(value));
   result = TRUE;  // the arrows keep no position of their own
   return true;

@@ -226,9 +226,12 @@ TEST_F(ShipFileFormTest, TheControlsShowTheShipAndOkWritesWhatTheyShow) {
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_SHIELDHITSSPIN)), "4");
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_PHASERXEDIT)), "90");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PHASERXEDIT)));
-    // The up arrow of the shield count, then a pick of the hit point on the picture.
-    NMUPDOWN up{{GetDlgItem(dialog, IDC_SHIELDHITSARROWS), IDC_SHIELDHITSARROWS, UDN_DELTAPOS}, 0, 1};
-    SendMessageA(dialog, WM_NOTIFY, IDC_SHIELDHITSARROWS, reinterpret_cast<LPARAM>(&up));
+    // The shield count's down arrow twice and its up arrow once, then a pick of the hit
+    // point on the picture.
+    const HWND arrows = GetDlgItem(dialog, IDC_SHIELDHITSARROWS);
+    RECT area{};
+    GetClientRect(arrows, &area);
+    for (const LONG y : {area.bottom - 3, area.bottom - 3, LONG{3}}) press(arrows, {area.right / 2, y}, {area.right / 2, y});
     whenPickerShown([] { press(image(), {10, 20}, {10, 20}); });
     test::click(GetDlgItem(dialog, IDC_HITPOSBTN));
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITXEDIT)), "10");
