@@ -12,10 +12,10 @@ namespace orvanel {
 
 namespace {
 
-constexpr int kFrame = 2;           // the sunken frame around the picture
-constexpr int kSwatchWidth = 24;    // status panel 0, at 96 DPI
-constexpr int kStatusHeight = 24;   // the status bar, at 96 DPI
-constexpr LPARAM kNoSwatch = -1;    // panel 0 shows the button face
+constexpr int kFrame = 2;          // the sunken frame around the picture
+constexpr int kSwatchWidth = 24;   // status panel 0, at 96 DPI
+constexpr int kStatusHeight = 24;  // the status bar, at 96 DPI
+constexpr LPARAM kNoSwatch = -1;   // panel 0 shows the button face
 
 void registerImageClass() {
   static const bool registered = [] {
@@ -41,8 +41,8 @@ void drawPicture(HDC dc, const Bitmap& picture, int left, int top) {
   const bool topDown = picture.stride() > 0;
   info.bmiHeader.biHeight = topDown ? -picture.height() : picture.height();
   const void* bits = topDown ? picture.row(0) : picture.row(picture.height() - 1);
-  StretchDIBits(dc, left, top, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(), bits,
-                &info, DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(dc, left, top, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(), bits, &info,
+                DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
@@ -111,23 +111,24 @@ void TGetPosForm::placeControls() {
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowScrollBar(image, SB_HORZ, across);
   ShowScrollBar(image, SB_VERT, down);
-  for (const auto& [bar_, size, page, position] :
-       {std::tuple{SB_HORZ, picture.width(), viewWidth, scroll_.x}, std::tuple{SB_VERT, picture.height(), viewHeight, scroll_.y}}) {
+  for (const auto& [which, size, page, position] : {std::tuple{SB_HORZ, picture.width(), viewWidth, scroll_.x},
+                                                    std::tuple{SB_VERT, picture.height(), viewHeight, scroll_.y}}) {
     SCROLLINFO info{sizeof info, SIF_ALL, 0, size - 1, static_cast<UINT>(page), static_cast<int>(position), 0};
-    SetScrollInfo(image, bar_, &info, TRUE);
+    SetScrollInfo(image, which, &info, TRUE);
   }
 
   RECT place{0, 0, imageWidth + 2 * (margin + kFrame), imageHeight + 2 * (margin + kFrame) + statusHeight};
   AdjustWindowRectExForDpi(&place, style, FALSE, exStyle, dpi());
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
-  // Centred over the dialog that opened it, but never off the work area.
   RECT centre = work;
   if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &centre);
-  const int left = std::clamp<int>(static_cast<int>((centre.left + centre.right - width) / 2), static_cast<int>(work.left),
-                                   std::max(static_cast<int>(work.left), static_cast<int>(work.right) - width));
-  const int top = std::clamp<int>(static_cast<int>((centre.top + centre.bottom - height) / 2), static_cast<int>(work.top),
-                                  std::max(static_cast<int>(work.top), static_cast<int>(work.bottom) - height));
+  // Centred over the dialog that opened it, but never off the work area.
+  const auto along = [](LONG centreFrom, LONG centreTo, LONG areaFrom, LONG areaTo, int length) {
+    return std::clamp<LONG>((centreFrom + centreTo - length) / 2, areaFrom, std::max<LONG>(areaFrom, areaTo - length));
+  };
+  const LONG left = along(centre.left, centre.right, work.left, work.right, width);
+  const LONG top = along(centre.top, centre.bottom, work.top, work.bottom, height);
   SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   SendMessageA(bar, WM_SIZE, 0, 0);
   const int parts[] = {scaled(kSwatchWidth), -1};
@@ -217,11 +218,8 @@ LRESULT CALLBACK TGetPosForm::imageProc(HWND image, UINT message, WPARAM wParam,
 
 LRESULT TGetPosForm::imageMessage(HWND image, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_PAINT:
-      paintImage(image);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the picture covers the view
+    case WM_PAINT: paintImage(image); return 0;
+    case WM_ERASEBKGND: return 1;  // the picture covers the view
     case WM_SETCURSOR:
       if (LOWORD(lParam) != HTCLIENT || cursor_ == nullptr) break;
       SetCursor(cursor_);
@@ -250,18 +248,11 @@ LRESULT TGetPosForm::imageMessage(HWND image, UINT message, WPARAM wParam, LPARA
       endModal(IDOK);
       return 0;
     }
-    case WM_CAPTURECHANGED:
-      pressed_ = false;
-      return 0;
+    case WM_CAPTURECHANGED: pressed_ = false; return 0;
     case WM_HSCROLL:
-    case WM_VSCROLL:
-      scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
-      return 0;
-    case WM_MOUSEWHEEL:
-      scroll(SB_VERT, -1, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
-      return 0;
-    default:
-      break;
+    case WM_VSCROLL: scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: scroll(SB_VERT, -1, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3); return 0;
+    default: break;
   }
   return DefWindowProcA(image, message, wParam, lParam);
 }

@@ -19,16 +19,19 @@ struct ButtonPicture {
 
 // Every picture button of the editor and its 16 x 16 picture.
 constexpr ButtonPicture kButtonPictures[] = {
-    {IDC_ADDBMPBTN, "BTN_ADDBMP"},         {IDC_HITPOSBTN, "BTN_PICKPOS"},
-    {IDC_LEFTSBTN, "BTN_FACE_LEFT"},       {IDC_RIGHTSBTN, "BTN_FACE_RIGHT"},
-    {IDC_TRANSCOLORBTN, "BTN_PICKCOLOUR"}, {IDC_PHASERPOSBTN, "BTN_PICKPOS"},
+    {IDC_ADDBMPBTN, "BTN_ADDBMP"},
+    {IDC_HITPOSBTN, "BTN_PICKPOS"},
+    {IDC_LEFTSBTN, "BTN_FACE_LEFT"},
+    {IDC_RIGHTSBTN, "BTN_FACE_RIGHT"},
+    {IDC_TRANSCOLORBTN, "BTN_PICKCOLOUR"},
+    {IDC_PHASERPOSBTN, "BTN_PICKPOS"},
     {IDC_PHASERCOLOURBTN, "BTN_CHOOSECOLOUR"},
 };
 
 // What PhaserCheck enables, and what TransparentCheck enables.
 constexpr int kPhaserControls[] = {
-    IDC_PHASERBOX,      IDC_PHASERWIDTHLBL,  IDC_PHASERCOLOURLBL,   IDC_PHASERFROMLBL,    IDC_PHASERXLBL,
-    IDC_PHASERYLBL,     IDC_PHASERXEDIT,     IDC_PHASERYEDIT,       IDC_PHASERWIDTHSPIN,  IDC_PHASERWIDTHARROWS,
+    IDC_PHASERBOX,        IDC_PHASERWIDTHLBL,  IDC_PHASERCOLOURLBL, IDC_PHASERFROMLBL,   IDC_PHASERXLBL,
+    IDC_PHASERYLBL,       IDC_PHASERXEDIT,     IDC_PHASERYEDIT,     IDC_PHASERWIDTHSPIN, IDC_PHASERWIDTHARROWS,
     IDC_PHASERCOLOUREDIT, IDC_PHASERCOLOURBTN, IDC_PHASERPOSBTN,
 };
 constexpr int kTransparentControls[] = {IDC_TRANSCOLOREDIT, IDC_TRANSCOLORLBL, IDC_TRANSCOLORBTN};
@@ -76,7 +79,8 @@ void TShipFileForm::onDpiChanged() {
     buttonPictures_.emplace(button.id, PictureList(button.resource, 16, dpi()));
   const HWND combo = item(IDC_BMPFILECOMBO);
   // The edit part and the border make the laid-out 24 pixels; the list rows are 16.
-  SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scaled(24) - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi()));
+  SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               scaled(24) - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi()));
   SendMessageA(combo, CB_SETITEMHEIGHT, 0, scaled(16));
   InvalidateRect(handle(), nullptr, TRUE);
 }
@@ -180,7 +184,7 @@ bool TShipFileForm::onCommand(int id, int code, HWND) {
 
 bool TShipFileForm::onNotify(const NMHDR& header, LRESULT& result) {
   if (header.code != UDN_DELTAPOS) return false;
-  const int field = header.idFrom == IDC_SHIELDHITSARROWS   ? IDC_SHIELDHITSSPIN
+  const int field = header.idFrom == IDC_SHIELDHITSARROWS    ? IDC_SHIELDHITSSPIN
                     : header.idFrom == IDC_PHASERWIDTHARROWS ? IDC_PHASERWIDTHSPIN
                                                              : 0;
   if (field == 0) return false;
@@ -196,8 +200,8 @@ bool TShipFileForm::onNotify(const NMHDR& header, LRESULT& result) {
 bool TShipFileForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
   const auto picture = buttonPictures_.find(static_cast<int>(draw.CtlID));
   if (picture == buttonPictures_.end()) return false;
-  const bool down = (draw.CtlID == IDC_RIGHTSBTN && model_.RightSBtnDown) ||
-                    (draw.CtlID == IDC_LEFTSBTN && !model_.RightSBtnDown);
+  const bool down =
+      (draw.CtlID == IDC_RIGHTSBTN && model_.RightSBtnDown) || (draw.CtlID == IDC_LEFTSBTN && !model_.RightSBtnDown);
   DrawPictureButton(draw, picture->second, 0, down);
   return true;
 }
@@ -224,11 +228,8 @@ bool TShipFileForm::onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       // properties dialog waits with its own refresh until the editor has closed.
       if (wParam != FALSE) PostMessageA(handle(), kRefreshListMessage, 0, 0);
       return false;
-    case kRefreshListMessage:
-      run([this] { model_.RefreshBmpList(model_.Folder()); });
-      return true;
-    default:
-      return false;
+    case kRefreshListMessage: run([this] { model_.RefreshBmpList(model_.Folder()); }); return true;
+    default: return false;
   }
 }
 

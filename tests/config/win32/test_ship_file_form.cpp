@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <filesystem>
@@ -165,8 +166,8 @@ TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
     for (const Expected& control : controls) {
       const HWND window = GetDlgItem(dialog, control.id);
       const RECT place = placeIn(dialog, window);
-      EXPECT_TRUE(EqualRect(&place, &control.place)) << control.id << ": " << place.left << "," << place.top << ","
-                                                     << place.right << "," << place.bottom;
+      EXPECT_TRUE(EqualRect(&place, &control.place))
+          << control.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
       if (control.text != nullptr) {
         EXPECT_EQ(test::textOf(window), control.text) << control.id;
       }
@@ -207,7 +208,7 @@ TEST_F(ShipFileFormTest, OkWithABadValueShowsItsMessageAndKeepsTheEditorOpen) {
     openAfterOk = IsWindowVisible(dialog) != FALSE;
     hitXAfterOk = test::textOf(GetDlgItem(dialog, IDC_HITXEDIT));
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_BMPFILECOMBO)), "ship.bmp");  // tidied
-    SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box writes nothing either
+    SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);                           // the close box writes nothing either
   });
   EXPECT_EQ(message, "The hit X position should be a valid integer value between -1 and the width of the bitmap+1");
   EXPECT_TRUE(openAfterOk);
@@ -231,7 +232,8 @@ TEST_F(ShipFileFormTest, TheControlsShowTheShipAndOkWritesWhatTheyShow) {
     const HWND arrows = GetDlgItem(dialog, IDC_SHIELDHITSARROWS);
     RECT area{};
     GetClientRect(arrows, &area);
-    for (const LONG y : {area.bottom - 3, area.bottom - 3, LONG{3}}) press(arrows, {area.right / 2, y}, {area.right / 2, y});
+    for (const LONG y : {area.bottom - 3, area.bottom - 3, LONG{3}})
+      press(arrows, {area.right / 2, y}, {area.right / 2, y});
     whenPickerShown([] { press(image(), {10, 20}, {10, 20}); });
     test::click(GetDlgItem(dialog, IDC_HITPOSBTN));
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITXEDIT)), "10");
@@ -251,7 +253,8 @@ TEST_F(ShipFileFormTest, TheControlsShowTheShipAndOkWritesWhatTheyShow) {
 
 TEST_F(ShipFileFormTest, TheColourFieldsShowTheirColourAsBackground) {
   edit("armed.shp", [&](HWND dialog) {
-    for (const auto& [id, colour] : {std::pair{IDC_TRANSCOLOREDIT, Color{0x0000FF}}, std::pair{IDC_PHASERCOLOUREDIT, Color{0xFF0000}}}) {
+    for (const auto& [id, colour] :
+         {std::pair{IDC_TRANSCOLOREDIT, Color{0x0000FF}}, std::pair{IDC_PHASERCOLOUREDIT, Color{0xFF0000}}}) {
       const HWND field = GetDlgItem(dialog, id);
       RedrawWindow(field, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
       const HDC dc = GetDC(field);
