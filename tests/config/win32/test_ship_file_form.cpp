@@ -14,6 +14,7 @@
 #include "config/win32/editor_ids.h"
 #include "config/win32/filename_form.h"
 #include "config/win32/get_pos_form.h"
+#include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
 #include "config/win32/ship_file_form.h"
 #include "tests/config/win32/dialog_fixture.h"
@@ -265,6 +266,24 @@ TEST_F(ShipFileFormTest, TheColourFieldsShowTheirColourAsBackground) {
     }
     test::click(GetDlgItem(dialog, IDCANCEL));
   });
+}
+
+TEST_F(ShipFileFormTest, HelpShowsTheEditorsTopic) {
+  SetWindowTextA(props_->control(IDC_DIREDIT), temp_.file("").c_str());
+  SendMessageA(props_->handle(), WM_COMMAND, MAKEWPARAM(IDC_DIREDIT, EN_KILLFOCUS),
+               reinterpret_cast<LPARAM>(props_->control(IDC_DIREDIT)));
+  std::string shown;
+  edit("", [&](HWND dialog) {
+    whenShown("Orvanel Screen Saver Help", [&] {
+      const HWND help = FindWindowA("#32770", "Orvanel Screen Saver Help");
+      EXPECT_EQ(GetWindow(help, GW_OWNER), dialog);
+      shown = test::textOf(GetDlgItem(help, IDC_HELPTEXT));
+      test::click(GetDlgItem(help, IDOK));
+    });
+    test::click(GetDlgItem(dialog, IDHELP));
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+  EXPECT_EQ(shown, ProgramHelpText(100));
 }
 
 // Pictures copied into the folder while the user was in another program show in the
