@@ -62,6 +62,8 @@ class ShipFileModel {
   // in NewName once saved (NewName is empty otherwise).
   void EditShipFile(const std::string& Folder, const std::string& FileName, std::string& NewName);
   bool Visible() const { return visible_; }
+  // The ships folder of the current use (with its "\").
+  const std::string& Folder() const { return folder_; }
 
   void ClearControls();
   void LoadShipFile(const std::string& FileName);

@@ -39,10 +39,12 @@ void createConfigurationForms(Application& app, std::string_view firstArgument) 
   HWND owner = ownerHandle ? reinterpret_cast<HWND>(static_cast<UINT_PTR>(*ownerHandle)) : nullptr;
   if (owner != nullptr && !IsWindow(owner)) owner = nullptr;
   auto& props = app.CreateForm<TPropertiesForm>(owner);
-  app.CreateForm<TShipFileForm>();
-  app.CreateForm<TGetPosForm>();
+  auto& editor = app.CreateForm<TShipFileForm>(props.models().editor);
+  auto& picker = app.CreateForm<TGetPosForm>(props.models().picker);
   auto& filename = app.CreateForm<TFilenameForm>(props.models().filename);
   auto& about = app.CreateForm<TAboutForm>();
+  props.services().setModalForm(ModalForm::ShipFile, editor);
+  props.services().setModalForm(ModalForm::GetPos, picker);
   props.services().setModalForm(ModalForm::Filename, filename);
   props.services().setModalForm(ModalForm::About, about);
 }

@@ -1,17 +1,260 @@
 #include "config/win32/get_pos_form.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "config/win32/editor_ids.h"
+
 namespace orvanel {
 
 namespace {
 
-FormStyle formStyle() {
-  FormStyle style = centredDialogStyle("TGetPosForm", "Select a position", 200, 150);
-  style.exStyle = WS_EX_TOOLWINDOW;
-  return style;
+constexpr int kFrame = 2;          // the sunken frame around the picture
+constexpr int kSwatchWidth = 24;   // status panel 0, at 96 DPI
+constexpr int kStatusHeight = 24;  // the status bar, at 96 DPI
+constexpr LPARAM kNoSwatch = -1;   // panel 0 shows the button face
+
+void registerImageClass() {
+  static const bool registered = [] {
+    WNDCLASSEXA image{};
+    image.cbSize = sizeof image;
+    image.lpfnWndProc = DefWindowProcA;  // replaced per window once its form is known
+    image.hInstance = GetModuleHandleA(nullptr);
+    image.lpszClassName = kPickImageClass;
+    return RegisterClassExA(&image) != 0;
+  }();
+  (void)registered;
+}
+
+void drawPicture(HDC dc, const Bitmap& picture, int left, int top) {
+  if (picture.empty()) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture.width();
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  // Rows lie top-down or bottom-up in memory; either is a DIB of its own.
+  const bool topDown = picture.stride() > 0;
+  info.bmiHeader.biHeight = topDown ? -picture.height() : picture.height();
+  const void* bits = topDown ? picture.row(0) : picture.row(picture.height() - 1);
+  StretchDIBits(dc, left, top, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(), bits, &info,
+                DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
 
-TGetPosForm::TGetPosForm(Application& app) : FormWindow(app, formStyle()) {}
+TGetPosForm::TGetPosForm(Application& app, GetPosModel& model) : DialogWindow(app, "GETPOS"), model_(model) {
+  registerImageClass();
+}
+
+bool TGetPosForm::Execute(HWND owner) { return runModal(owner) == IDOK; }
+
+void TGetPosForm::onInitDialog() {
+  const HWND image = item(IDC_POSIMAGE);
+  SetWindowLongPtrA(image, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(image, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TGetPosForm::imageProc));
+  cursor_ = LoadCursorA(GetModuleHandleA(nullptr), "SELECTPOS");
+  scroll_ = {};
+  pressed_ = false;
+  placeControls();
+  showStatus();
+}
+
+void TGetPosForm::onDpiChanged() {
+  placeControls();
+  showStatus();
+}
+
+void TGetPosForm::placeControls() {
+  const HWND window = handle();
+  const HWND image = item(IDC_POSIMAGE);
+  const HWND bar = item(IDC_POSSTATUSBAR);
+  const int margin = scaled(GetPosModel::kMargin);
+  SendMessageA(bar, SB_SETMINHEIGHT, scaled(kStatusHeight) - 2 * GetSystemMetricsForDpi(SM_CYBORDER, dpi()), 0);
+  SendMessageA(bar, WM_SIZE, 0, 0);
+  RECT barRect{};
+  GetWindowRect(bar, &barRect);
+  const int statusHeight = barRect.bottom - barRect.top;
+
+  // The largest client area whose window fits the work area of the owner's screen.
+  const HWND owner = GetWindow(window, GW_OWNER);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT work = monitor.rcWork;
+  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+  RECT frame{};
+  AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi());
+  const int roomWidth = (work.right - work.left) - (frame.right - frame.left) - 2 * (margin + kFrame);
+  const int roomHeight = (work.bottom - work.top) - (frame.bottom - frame.top) - 2 * (margin + kFrame) - statusHeight;
+
+  // The view: the whole picture when it fits, else as much as fits beside its scroll bars.
+  const Bitmap& picture = model_.Picture();
+  const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi());
+  const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi());
+  bool across = picture.width() > roomWidth;
+  bool down = picture.height() > roomHeight - (across ? barHeight : 0);
+  across = picture.width() > roomWidth - (down ? barWidth : 0);
+  const int viewWidth = std::max(1, std::min(picture.width(), roomWidth - (down ? barWidth : 0)));
+  const int viewHeight = std::max(1, std::min(picture.height(), roomHeight - (across ? barHeight : 0)));
+  scroll_.x = std::clamp<LONG>(scroll_.x, 0, picture.width() - viewWidth);
+  scroll_.y = std::clamp<LONG>(scroll_.y, 0, picture.height() - viewHeight);
+
+  const int imageWidth = viewWidth + (down ? barWidth : 0);
+  const int imageHeight = viewHeight + (across ? barHeight : 0);
+  SetWindowPos(image, nullptr, margin + kFrame, margin + kFrame, imageWidth, imageHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowScrollBar(image, SB_HORZ, across);
+  ShowScrollBar(image, SB_VERT, down);
+  for (const auto& [which, size, page, position] : {std::tuple{SB_HORZ, picture.width(), viewWidth, scroll_.x},
+                                                    std::tuple{SB_VERT, picture.height(), viewHeight, scroll_.y}}) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, size - 1, static_cast<UINT>(page), static_cast<int>(position), 0};
+    SetScrollInfo(image, which, &info, TRUE);
+  }
+
+  RECT place{0, 0, imageWidth + 2 * (margin + kFrame), imageHeight + 2 * (margin + kFrame) + statusHeight};
+  AdjustWindowRectExForDpi(&place, style, FALSE, exStyle, dpi());
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  RECT centre = work;
+  if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &centre);
+  // Centred over the dialog that opened it, but never off the work area.
+  const auto along = [](LONG centreFrom, LONG centreTo, LONG areaFrom, LONG areaTo, int length) {
+    return std::clamp<LONG>((centreFrom + centreTo - length) / 2, areaFrom, std::max<LONG>(areaFrom, areaTo - length));
+  };
+  const LONG left = along(centre.left, centre.right, work.left, work.right, width);
+  const LONG top = along(centre.top, centre.bottom, work.top, work.bottom, height);
+  SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(bar, WM_SIZE, 0, 0);
+  const int parts[] = {scaled(kSwatchWidth), -1};
+  SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+void TGetPosForm::showStatus() {
+  const HWND bar = item(IDC_POSSTATUSBAR);
+  const LPARAM swatch = model_.Swatch ? static_cast<LPARAM>(*model_.Swatch) : kNoSwatch;
+  SendMessageA(bar, SB_SETTEXTA, 0 | SBT_OWNERDRAW, swatch);
+  SendMessageA(bar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(model_.StatusText.c_str()));
+}
+
+bool TGetPosForm::onCommand(int id, int, HWND) {
+  if (id != IDCANCEL) return false;
+  endModal(IDCANCEL);
+  return true;
+}
+
+bool TGetPosForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
+  if (draw.CtlID != IDC_POSSTATUSBAR) return false;
+  const auto swatch = static_cast<LPARAM>(draw.itemData);
+  const HBRUSH brush = swatch == kNoSwatch ? nullptr : CreateSolidBrush(static_cast<COLORREF>(swatch));
+  FillRect(draw.hDC, &draw.rcItem, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
+  if (brush != nullptr) DeleteObject(brush);
+  return true;
+}
+
+bool TGetPosForm::onMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
+  if (message != WM_PAINT) return false;
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(handle(), &paint);
+  RECT frame{};
+  GetWindowRect(item(IDC_POSIMAGE), &frame);
+  MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&frame), 2);
+  InflateRect(&frame, kFrame, kFrame);
+  DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+  EndPaint(handle(), &paint);
+  return true;
+}
+
+POINT TGetPosForm::picturePoint(LPARAM lParam) const {
+  return {GET_X_LPARAM(lParam) + scroll_.x, GET_Y_LPARAM(lParam) + scroll_.y};
+}
+
+void TGetPosForm::paintImage(HWND image) {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(image, &paint);
+  drawPicture(dc, model_.Picture(), -scroll_.x, -scroll_.y);
+  EndPaint(image, &paint);
+}
+
+void TGetPosForm::scroll(int bar, int code, int wheelLines) {
+  const HWND image = item(IDC_POSIMAGE);
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  if (!GetScrollInfo(image, bar, &info) || info.nPage == 0) return;
+  const int line = scaled(16);
+  int position = info.nPos;
+  switch (code) {
+    case SB_LINEUP: position -= line; break;
+    case SB_LINEDOWN: position += line; break;
+    case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
+    case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: position -= wheelLines * line; break;
+  }
+  position = std::clamp(position, info.nMin, info.nMax - static_cast<int>(info.nPage) + 1);
+  if (position == info.nPos) return;
+  (bar == SB_HORZ ? scroll_.x : scroll_.y) = position;
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  SetScrollInfo(image, bar, &info, TRUE);
+  InvalidateRect(image, nullptr, FALSE);
+}
+
+LRESULT CALLBACK TGetPosForm::imageProc(HWND image, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* form = reinterpret_cast<TGetPosForm*>(GetWindowLongPtrA(image, GWLP_USERDATA));
+  if (form == nullptr) return DefWindowProcA(image, message, wParam, lParam);
+  LRESULT result = 0;
+  if (!form->app().guard([&] { result = form->imageMessage(image, message, wParam, lParam); })) return 0;
+  return result;
+}
+
+LRESULT TGetPosForm::imageMessage(HWND image, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT: paintImage(image); return 0;
+    case WM_ERASEBKGND: return 1;  // the picture covers the view
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) != HTCLIENT || cursor_ == nullptr) break;
+      SetCursor(cursor_);
+      return TRUE;
+    case WM_MOUSEMOVE: {
+      const POINT at = picturePoint(lParam);
+      model_.ImageMouseMove(at.x, at.y);
+      showStatus();
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      // The release picks, wherever it happens.
+      pressed_ = true;
+      SetCapture(image);
+      return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      if (!pressed_) return 0;
+      pressed_ = false;
+      const POINT at = picturePoint(lParam);
+      ReleaseCapture();
+      model_.ImageMouseUp(at.x, at.y);
+      endModal(IDOK);
+      return 0;
+    }
+    case WM_CAPTURECHANGED: pressed_ = false; return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL: scroll(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: scroll(SB_VERT, -1, GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3); return 0;
+    default: break;
+  }
+  return DefWindowProcA(image, message, wParam, lParam);
+}
 
 }  // namespace orvanel

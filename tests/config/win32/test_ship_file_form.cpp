@@ -1,0 +1,414 @@
+// The ship file editor and the position picker, run modally over the properties dialog
+// and driven through messages to their controls.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "bitmaps/bmp_codec.h"
+#include "config/win32/dialog_ids.h"
+#include "config/win32/editor_ids.h"
+#include "config/win32/filename_form.h"
+#include "config/win32/get_pos_form.h"
+#include "config/win32/help_view.h"
+#include "config/win32/props_form.h"
+#include "config/win32/ship_file_form.h"
+#include "tests/config/win32/dialog_fixture.h"
+
+namespace orvanel {
+namespace {
+
+constexpr Color kOrange = 0x0080FF;  // R:FF G:80 B:00
+
+void writePicture(const std::string& path, const Bitmap& picture) {
+  const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
+  test::writeText(path, std::string(bytes.begin(), bytes.end()));
+}
+
+class ShipFileFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    test::clearSettings();
+    std::filesystem::create_directories(temp_.file("Ships"));
+    Bitmap picture(100, 50);
+    picture.setPixel(12, 7, kOrange);
+    writePicture(ship("ship.bmp"), picture);
+    test::writeText(ship("armed.shp"),
+                    "[Ship]\r\nBmpName=ship.bmp\r\nShieldHits=4\r\nFacesRight=0\r\nHitAtX=50\r\nHitAtY=25\r\n"
+                    "Transparent=1\r\nTransparentColor=255\r\n"
+                    "[Phaser]\r\nAtX=90\r\nAtY=20\r\nWidth=2\r\nColour=16711680\r\n");
+    app_ = std::make_unique<Application>();
+    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
+    props_ = &app_->CreateForm<TPropertiesForm>();
+    auto& models = props_->models();
+    props_->services().setModalForm(ModalForm::ShipFile, app_->CreateForm<TShipFileForm>(models.editor));
+    props_->services().setModalForm(ModalForm::GetPos, app_->CreateForm<TGetPosForm>(models.picker));
+    props_->services().setModalForm(ModalForm::Filename, app_->CreateForm<TFilenameForm>(models.filename));
+    props_->Show();
+  }
+  void TearDown() override {
+    app_.reset();
+    test::pumpMessages();
+    test::clearSettings();
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+  }
+
+  std::string ships() const { return temp_.file("Ships") + "\\"; }
+  std::string ship(const std::string& name) const { return ships() + name; }
+  ShipFileModel& editor() { return props_->models().editor; }
+  GetPosModel& picker() { return props_->models().picker; }
+
+  // Runs `action` once the modal dialog `caption` shows on the screen.
+  static void whenShown(const char* caption, std::function<void()> action) {
+    test::whenModalRuns([caption, action = std::move(action)]() mutable {
+      const HWND dialog = FindWindowA("#32770", caption);
+      if (dialog != nullptr && IsWindowVisible(dialog)) {
+        action();
+      } else {
+        whenShown(caption, std::move(action));
+      }
+    });
+  }
+  static void whenPickerShown(std::function<void()> action) { whenShown("Select a position", std::move(action)); }
+
+  // Runs the editor on `fileName` (empty: a new ship); `drive` runs once it is up.
+  std::string edit(const std::string& fileName, std::function<void(HWND)> drive) {
+    whenShown("Edit Ship File", [drive = std::move(drive)] { drive(FindWindowA("#32770", "Edit Ship File")); });
+    std::string newName;
+    editor().EditShipFile(ships(), fileName, newName);
+    return newName;
+  }
+
+  // The picker's window and its picture, once it is up.
+  static HWND pickerWindow() { return FindWindowA("#32770", "Select a position"); }
+  static HWND image() { return GetDlgItem(pickerWindow(), IDC_POSIMAGE); }
+  static std::string status(int panel) {
+    char text[64] = {};
+    SendMessageA(GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR), SB_GETTEXTA, static_cast<WPARAM>(panel),
+                 reinterpret_cast<LPARAM>(text));
+    return text;
+  }
+  static void press(HWND window, POINT down, POINT up) {
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
+  }
+
+  // Once a message box is up over the editor: keeps its text in `text` and closes it.
+  static void answerMessageBox(std::string& text) {
+    test::whenModalRuns([&text] {
+      const HWND box = GetActiveWindow();
+      ASSERT_NE(box, nullptr);
+      text = test::textOf(GetDlgItem(box, 0xFFFF));
+      SendMessageA(box, WM_COMMAND, IDOK, 0);
+    });
+  }
+
+  test::TempFolder temp_;
+  std::unique_ptr<Application> app_;
+  TPropertiesForm* props_ = nullptr;
+  std::vector<std::string> errors_;
+};
+
+RECT placeIn(HWND dialog, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
+  struct Expected {
+    int id;
+    RECT place;  // left, top, right, bottom
+    const char* text;
+  };
+  const Expected controls[] = {
+      {IDC_BMPFILELBL, {16, 20, 103, 36}, "Bmp Filename"},
+      {IDC_ADDBMPBTN, {400, 16, 424, 40}, nullptr},
+      {IDC_HITATLBL, {16, 56, 120, 72}, "Ship Gets Hit At:"},
+      {IDC_HITXEDIT, {200, 52, 273, 76}, ""},
+      {IDC_HITYEDIT, {328, 52, 401, 76}, ""},
+      {IDC_HITPOSBTN, {401, 52, 425, 76}, nullptr},
+      {IDC_FACESLBL, {16, 88, 84, 104}, "Ship Faces"},
+      {IDC_LEFTSBTN, {88, 84, 112, 108}, nullptr},
+      {IDC_RIGHTSBTN, {112, 84, 136, 108}, nullptr},
+      {IDC_SHIELDHITSLBL, {185, 89, 366, 105}, "Number of hits shield can take "},
+      {IDC_TRANSPARENTCHECK, {16, 120, 176, 137}, "Draw Ship Transparent"},
+      {IDC_TRANSCOLORLBL, {210, 120, 322, 136}, "Transparent Colour"},
+      {IDC_TRANSCOLOREDIT, {328, 116, 385, 140}, ""},
+      {IDC_TRANSCOLORBTN, {385, 116, 409, 140}, nullptr},
+      {IDC_PHASERCHECK, {16, 145, 81, 162}, "Phaser"},
+      {IDC_PHASERBOX, {0, 145, 436, 242}, ""},
+      {IDC_PHASERFROMLBL, {16, 174, 136, 190}, "Phaser Fires From:"},
+      {IDC_PHASERXEDIT, {200, 170, 273, 194}, ""},
+      {IDC_PHASERYEDIT, {328, 170, 401, 194}, ""},
+      {IDC_PHASERPOSBTN, {401, 170, 425, 194}, nullptr},
+      {IDC_PHASERWIDTHLBL, {16, 206, 106, 222}, "Phaser Width"},
+      {IDC_PHASERCOLOURLBL, {224, 206, 314, 222}, "Phaser Colour"},
+      {IDC_PHASERCOLOUREDIT, {320, 202, 377, 226}, ""},
+      {IDC_PHASERCOLOURBTN, {377, 202, 401, 226}, nullptr},
+      {IDOK, {8, 250, 88, 275}, "OK"},
+      {IDCANCEL, {104, 250, 184, 275}, "Cancel"},
+      {IDHELP, {348, 250, 428, 275}, "&Help"},
+  };
+  // A spin field is its edit and its arrows side by side.
+  const std::pair<int, int> spins[] = {{IDC_SHIELDHITSSPIN, IDC_SHIELDHITSARROWS},
+                                       {IDC_PHASERWIDTHSPIN, IDC_PHASERWIDTHARROWS}};
+  const RECT spinPlaces[] = {{368, 84, 425, 110}, {112, 201, 161, 227}};
+  edit("", [&](HWND dialog) {
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, 436);
+    EXPECT_EQ(client.bottom, 279);
+    for (const Expected& control : controls) {
+      const HWND window = GetDlgItem(dialog, control.id);
+      const RECT place = placeIn(dialog, window);
+      EXPECT_TRUE(EqualRect(&place, &control.place))
+          << control.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
+      if (control.text != nullptr) {
+        EXPECT_EQ(test::textOf(window), control.text) << control.id;
+      }
+    }
+    for (std::size_t i = 0; i < std::size(spins); ++i) {
+      RECT edit = placeIn(dialog, GetDlgItem(dialog, spins[i].first));
+      const RECT arrows = placeIn(dialog, GetDlgItem(dialog, spins[i].second));
+      UnionRect(&edit, &edit, &arrows);
+      EXPECT_TRUE(EqualRect(&edit, &spinPlaces[i])) << spins[i].first;
+    }
+    const RECT combo = placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
+    EXPECT_EQ(combo.left, 112);
+    EXPECT_EQ(combo.top, 16);
+    EXPECT_EQ(combo.right, 401);
+    EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, IDC_BMPFILECOMBO), GWL_STYLE) & (CBS_SORT | CBS_DROPDOWN),
+              CBS_SORT | CBS_DROPDOWN);
+    // A new ship: three shield hits, width 1, transparent, no phaser (its box disabled).
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_SHIELDHITSSPIN)), "3");
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_PHASERWIDTHSPIN)), "1");
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_TRANSPARENTCHECK), BM_GETCHECK, 0, 0), BST_CHECKED);
+    for (const int id : {IDC_PHASERBOX, IDC_PHASERXEDIT, IDC_PHASERCOLOURBTN, IDC_PHASERWIDTHARROWS})
+      EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PHASERCHECK)));
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+}
+
+TEST_F(ShipFileFormTest, OkWithABadValueShowsItsMessageAndKeepsTheEditorOpen) {
+  std::string message;
+  bool openAfterOk = false;
+  std::string hitXAfterOk;
+  const std::string newName = edit("", [&](HWND dialog) {
+    SetDlgItemTextA(dialog, IDC_BMPFILECOMBO, " ship.bmp ");
+    SetDlgItemTextA(dialog, IDC_HITXEDIT, "102");
+    SetDlgItemTextA(dialog, IDC_HITYEDIT, "5");
+    answerMessageBox(message);
+    test::click(GetDlgItem(dialog, IDOK));
+    openAfterOk = IsWindowVisible(dialog) != FALSE;
+    hitXAfterOk = test::textOf(GetDlgItem(dialog, IDC_HITXEDIT));
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_BMPFILECOMBO)), "ship.bmp");  // tidied
+    SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);                           // the close box writes nothing either
+  });
+  EXPECT_EQ(message, "The hit X position should be a valid integer value between -1 and the width of the bitmap+1");
+  EXPECT_TRUE(openAfterOk);
+  EXPECT_EQ(hitXAfterOk, "102");
+  EXPECT_EQ(newName, "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp_.file("Ships")), {}), 2);  // nothing written
+}
+
+// The controls show the stored ship; what the user changes through them (a pick on the
+// picture, the facing, the phaser box) is what OK writes.
+TEST_F(ShipFileFormTest, TheControlsShowTheShipAndOkWritesWhatTheyShow) {
+  edit("armed.shp", [&](HWND dialog) {
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_BMPFILECOMBO)), "ship.bmp");
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_BMPFILECOMBO), CB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITXEDIT)), "50");
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_SHIELDHITSSPIN)), "4");
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_PHASERXEDIT)), "90");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PHASERXEDIT)));
+    // The shield count's down arrow twice and its up arrow once, then a pick of the hit
+    // point on the picture.
+    const HWND arrows = GetDlgItem(dialog, IDC_SHIELDHITSARROWS);
+    RECT area{};
+    GetClientRect(arrows, &area);
+    for (const LONG y : {area.bottom - 3, area.bottom - 3, LONG{3}})
+      press(arrows, {area.right / 2, y}, {area.right / 2, y});
+    whenPickerShown([] { press(image(), {10, 20}, {10, 20}); });
+    test::click(GetDlgItem(dialog, IDC_HITPOSBTN));
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITXEDIT)), "10");
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITYEDIT)), "20");
+    test::click(GetDlgItem(dialog, IDC_RIGHTSBTN));
+    SendMessageA(GetDlgItem(dialog, IDC_PHASERCHECK), BM_SETCHECK, BST_UNCHECKED, 0);
+    test::click(GetDlgItem(dialog, IDC_PHASERCHECK));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_PHASERXEDIT)));
+    EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_PHASERXEDIT)), "90");  // kept while disabled
+    test::click(GetDlgItem(dialog, IDOK));
+  });
+  const std::string written = test::readText(ship("armed.shp"));
+  for (const char* line : {"HitAtX=10", "HitAtY=20", "FacesRight=1", "ShieldHits=3", "TransparentColor=255"})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in " << written;
+  EXPECT_EQ(written.find("[Phaser]"), std::string::npos) << written;
+}
+
+TEST_F(ShipFileFormTest, TheColourFieldsShowTheirColourAsBackground) {
+  edit("armed.shp", [&](HWND dialog) {
+    for (const auto& [id, colour] :
+         {std::pair{IDC_TRANSCOLOREDIT, Color{0x0000FF}}, std::pair{IDC_PHASERCOLOUREDIT, Color{0xFF0000}}}) {
+      const HWND field = GetDlgItem(dialog, id);
+      RedrawWindow(field, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      const HDC dc = GetDC(field);
+      RECT client{};
+      GetClientRect(field, &client);
+      EXPECT_EQ(GetPixel(dc, client.right / 2, client.bottom / 2), colour) << id;
+      ReleaseDC(field, dc);
+    }
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+}
+
+TEST_F(ShipFileFormTest, HelpShowsTheEditorsTopic) {
+  SetWindowTextA(props_->control(IDC_DIREDIT), temp_.file("").c_str());
+  SendMessageA(props_->handle(), WM_COMMAND, MAKEWPARAM(IDC_DIREDIT, EN_KILLFOCUS),
+               reinterpret_cast<LPARAM>(props_->control(IDC_DIREDIT)));
+  std::string shown;
+  edit("", [&](HWND dialog) {
+    whenShown("Orvanel Screen Saver Help", [&] {
+      const HWND help = FindWindowA("#32770", "Orvanel Screen Saver Help");
+      EXPECT_EQ(GetWindow(help, GW_OWNER), dialog);
+      shown = test::textOf(GetDlgItem(help, IDC_HELPTEXT));
+      test::click(GetDlgItem(help, IDOK));
+    });
+    test::click(GetDlgItem(dialog, IDHELP));
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+  EXPECT_EQ(shown, ProgramHelpText(100));
+}
+
+// Pictures copied into the folder while the user was in another program show in the
+// picture list when the program becomes active again; the typed name stays.
+TEST_F(ShipFileFormTest, ComingBackToTheProgramRefreshesThePictureList) {
+  int before = 0;
+  edit("", [&](HWND dialog) {
+    const HWND combo = GetDlgItem(dialog, IDC_BMPFILECOMBO);
+    before = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    SetWindowTextA(combo, "typed");
+    writePicture(ship("new.bmp"), Bitmap(4, 4));
+    SendMessageA(dialog, WM_ACTIVATEAPP, TRUE, 0);
+    test::whenModalRuns([dialog, combo] {
+      EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 2);
+      EXPECT_EQ(test::textOf(combo), "typed");
+      test::click(GetDlgItem(dialog, IDCANCEL));
+    });
+  });
+  EXPECT_EQ(before, 1);
+}
+
+// The picture sits in a 40-pixel margin inside a 2-pixel frame; a click's release picks,
+// wherever it happens, in picture coordinates.
+TEST_F(ShipFileFormTest, AClickOnThePicturePicksItsPixel) {
+  struct Case {
+    POINT down;
+    POINT up;
+    Point picked;
+  };
+  const Case cases[] = {
+      {{0, 0}, {0, 0}, {0, 0}},
+      {{99, 49}, {99, 49}, {99, 49}},
+      {{5, 5}, {-10, 60}, {-10, 60}},  // released outside the picture
+  };
+  for (const Case& c : cases) {
+    RECT client{};
+    RECT place{};
+    RECT bar{};
+    whenPickerShown([&] {
+      GetClientRect(pickerWindow(), &client);
+      place = placeIn(pickerWindow(), image());
+      bar = placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
+      press(image(), c.down, c.up);
+    });
+    EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), c.picked);
+    EXPECT_EQ(client.right, 184);
+    EXPECT_EQ(client.bottom, 134 + (bar.bottom - bar.top));
+    EXPECT_EQ(bar.bottom, client.bottom);
+    EXPECT_EQ(place.left, 42);
+    EXPECT_EQ(place.top, 42);
+    EXPECT_EQ(place.right, 142);
+    EXPECT_EQ(place.bottom, 92);
+  }
+}
+
+TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) {
+  std::string positionBefore, positionAfter, colourBefore, colourAfter;
+  COLORREF swatch = 0;
+  SetCursorPos(0, 0);  // the real pointer must not move over the picture
+  whenPickerShown([&] {
+    positionBefore = status(1);
+    SendMessageA(image(), WM_MOUSEMOVE, 0, MAKELPARAM(12, 7));
+    positionAfter = status(1);
+    SendMessageA(pickerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), (Point{-1, -1}));
+  whenPickerShown([&] {
+    colourBefore = status(1);
+    SendMessageA(image(), WM_MOUSEMOVE, 0, MAKELPARAM(12, 7));
+    colourAfter = status(1);
+    const HWND bar = GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR);
+    RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT panel{};
+    SendMessageA(bar, SB_GETRECT, 0, reinterpret_cast<LPARAM>(&panel));
+    const HDC dc = GetDC(bar);
+    swatch = GetPixel(dc, (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2);
+    ReleaseDC(bar, dc);
+    SendMessageA(pickerWindow(), WM_COMMAND, IDCANCEL, 0);  // Esc
+  });
+  EXPECT_EQ(picker().PickColour(ship("ship.bmp")), kNoColourPicked);
+  EXPECT_EQ(positionBefore, "(-1,-1)");
+  EXPECT_EQ(positionAfter, "(12,7)");
+  EXPECT_EQ(colourBefore, "R: G: B:");
+  EXPECT_EQ(colourAfter, "R:FF G:80 B:00");
+  EXPECT_EQ(swatch, COLORREF{kOrange});
+}
+
+TEST_F(ShipFileFormTest, ThePictureShowsThePickCursorWithItsTipAsHotSpot) {
+  ICONINFO cursor{};
+  whenPickerShown([&] {
+    SendMessageA(image(), WM_SETCURSOR, reinterpret_cast<WPARAM>(image()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    GetIconInfo(GetCursor(), &cursor);
+    SendMessageA(pickerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  picker().PickPosition(ship("ship.bmp"));
+  EXPECT_FALSE(cursor.fIcon);
+  EXPECT_EQ(cursor.xHotspot, 10u);
+  EXPECT_EQ(cursor.yHotspot, 0u);
+  if (cursor.hbmMask != nullptr) DeleteObject(cursor.hbmMask);
+  if (cursor.hbmColor != nullptr) DeleteObject(cursor.hbmColor);
+}
+
+// A picture larger than the screen: the picker fits the work area and scrolls, and a
+// click still gives the picture's pixel.
+TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
+  writePicture(ship("huge.bmp"), Bitmap(4000, 3000));
+  RECT window{};
+  RECT work{};
+  SCROLLINFO across{sizeof across, SIF_ALL, 0, 0, 0, 0, 0};
+  whenPickerShown([&] {
+    GetWindowRect(pickerWindow(), &window);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    SendMessageA(image(), WM_HSCROLL, SB_PAGEDOWN, 0);
+    SendMessageA(image(), WM_VSCROLL, SB_LINEDOWN, 0);
+    GetScrollInfo(image(), SB_HORZ, &across);
+    press(image(), {3, 4}, {3, 4});
+  });
+  const Point picked = picker().PickPosition(ship("huge.bmp"));
+  EXPECT_GE(window.left, work.left);
+  EXPECT_GE(window.top, work.top);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(window.bottom, work.bottom);
+  EXPECT_GT(across.nPage, 0u);
+  EXPECT_EQ(picked, (Point{static_cast<int>(across.nPage) + 3, 16 + 4}));
+}
+
+}  // namespace
+}  // namespace orvanel
