@@ -1,6 +1,7 @@
 #include "tools/options.h"
 
 #include <charconv>
+#include <iostream>
 #include <stdexcept>
 
 namespace orvanel {
@@ -59,6 +60,15 @@ bool Options::flag(const std::string& name) {
 void Options::finish() const {
   for (const auto& [name, value] : values_)
     if (!asked_.count(name)) throw std::runtime_error("unknown option --" + name);
+}
+
+int RunTool(const char* name, int (*body)(int, char**), int argc, char** argv) {
+  try {
+    return body(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << name << ": " << e.what() << '\n';
+    return 2;
+  }
 }
 
 }  // namespace orvanel

@@ -28,6 +28,10 @@ class Options {
   std::set<std::string> asked_;
 };
 
+// A tool's main: runs `body` and turns an error that escapes it into "<name>: <what>"
+// on standard error and the exit code 2.
+int RunTool(const char* name, int (*body)(int, char**), int argc, char** argv);
+
 Point ParseSize(const std::string& text);  // throws std::runtime_error
 
 }  // namespace orvanel

@@ -76,11 +76,4 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace orvanel
 
-int main(int argc, char** argv) {
-  try {
-    return orvanel::run(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "orvanel_render_battle: " << e.what() << '\n';
-    return 2;
-  }
-}
+int main(int argc, char** argv) { return orvanel::RunTool("orvanel_render_battle", orvanel::run, argc, argv); }

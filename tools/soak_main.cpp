@@ -52,11 +52,4 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace orvanel
 
-int main(int argc, char** argv) {
-  try {
-    return orvanel::run(argc, argv);
-  } catch (const std::exception& e) {
-    std::cerr << "orvanel_soak: " << e.what() << '\n';
-    return 2;
-  }
-}
+int main(int argc, char** argv) { return orvanel::RunTool("orvanel_soak", orvanel::run, argc, argv); }

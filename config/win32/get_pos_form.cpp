@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "config/win32/editor_ids.h"
+#include "platform/win32/dib_info.h"
 
 namespace orvanel {
 
@@ -31,16 +32,7 @@ void registerImageClass() {
 
 void drawPicture(HDC dc, const Bitmap& picture, int left, int top) {
   if (picture.empty()) return;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  // Rows lie top-down or bottom-up in memory; either is a DIB of its own.
-  const bool topDown = picture.stride() > 0;
-  info.bmiHeader.biHeight = topDown ? -picture.height() : picture.height();
-  const void* bits = topDown ? picture.row(0) : picture.row(picture.height() - 1);
+  const auto [info, bits] = DibOf(picture);
   StretchDIBits(dc, left, top, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(), bits, &info,
                 DIB_RGB_COLORS, SRCCOPY);
 }

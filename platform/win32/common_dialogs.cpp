@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bitmaps/bmp_codec.h"
+#include "platform/win32/dib_info.h"
 #include "platform/win32/win32_file_system.h"
 
 namespace orvanel {
@@ -144,16 +145,7 @@ void DrawPictureFitted(HDC dc, const Bitmap& picture, const RECT& area) {
       height = areaHeight;
     }
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture.width();
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  // Rows lie top-down or bottom-up in memory; either is a DIB of its own.
-  const bool topDown = picture.stride() > 0;
-  info.bmiHeader.biHeight = topDown ? -picture.height() : picture.height();
-  const void* bits = topDown ? picture.row(0) : picture.row(picture.height() - 1);
+  const auto [info, bits] = DibOf(picture);
   const int oldMode = SetStretchBltMode(dc, HALFTONE);
   StretchDIBits(dc, area.left + (areaWidth - width) / 2, area.top + (areaHeight - height) / 2, width, height, 0, 0,
                 picture.width(), picture.height(), bits, &info, DIB_RGB_COLORS, SRCCOPY);

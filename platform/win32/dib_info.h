@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "bitmaps/bitmap.h"
+
 namespace orvanel {
 
 inline BITMAPINFO TopDownBgr24Info(int width, int height) {
@@ -16,6 +18,20 @@ inline BITMAPINFO TopDownBgr24Info(int width, int height) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
+}
+
+// A picture as GDI takes it: its header and its first row in memory, whichever way its
+// rows lie (a bottom-up picture is a bottom-up DIB of its own).
+struct PictureDib {
+  BITMAPINFO info;
+  const void* bits;
+};
+
+inline PictureDib DibOf(const Bitmap& picture) {
+  const bool topDown = picture.stride() > 0;
+  BITMAPINFO info = TopDownBgr24Info(picture.width(), picture.height());
+  if (!topDown) info.bmiHeader.biHeight = picture.height();
+  return {info, topDown ? picture.row(0) : picture.row(picture.height() - 1)};
 }
 
 }  // namespace orvanel

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win32/dib_info.h"
+
 namespace orvanel {
 
 bool Win32DesktopCapture::CopyDesktop(Bitmap& dest) {
@@ -15,13 +17,7 @@ bool Win32DesktopCapture::CopyDesktop(Bitmap& dest) {
   const HDC screen = GetDC(nullptr);
   if (screen == nullptr) return false;
   const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down: row 0 first
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBgr24Info(width, height);
   void* bits = nullptr;
   const HBITMAP section = memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
   bool copied = false;

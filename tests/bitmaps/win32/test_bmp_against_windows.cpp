@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "bitmaps/bmp_codec.h"
+#include "platform/win32/dib_info.h"
 #include "tests/bitmaps/bmp_samples.h"
 
 namespace orvanel {
@@ -24,17 +25,6 @@ std::string writeTemporary(const test::BmpSample& sample) {
   return path;
 }
 
-BITMAPINFO top24(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down, as our Bitmap stores it
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // The picture as LoadImageA loads it; empty when it refuses the file.
 Bitmap loadWithLoadImage(const test::BmpSample& sample) {
   const std::string path = writeTemporary(sample);
@@ -45,7 +35,7 @@ Bitmap loadWithLoadImage(const test::BmpSample& sample) {
   BITMAP info{};
   GetObjectA(handle, sizeof info, &info);
   Bitmap out(info.bmWidth, info.bmHeight);
-  BITMAPINFO request = top24(info.bmWidth, info.bmHeight);
+  BITMAPINFO request = TopDownBgr24Info(info.bmWidth, info.bmHeight);
   const HDC screen = GetDC(nullptr);
   const int rows = GetDIBits(screen, handle, 0, static_cast<UINT>(info.bmHeight), out.row(0), &request, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
@@ -61,7 +51,7 @@ Bitmap loadWithLoadImage(const test::BmpSample& sample) {
 Bitmap convertWithGdi(const test::BmpSample& sample, int width, int height) {
   const auto* dib = reinterpret_cast<const BITMAPINFO*>(sample.file.data() + 14);
   const DWORD pixelOffset = *reinterpret_cast<const DWORD*>(sample.file.data() + 10);
-  BITMAPINFO format = top24(width, height);
+  BITMAPINFO format = TopDownBgr24Info(width, height);
   void* bits = nullptr;
   const HDC screen = GetDC(nullptr);
   const HBITMAP section = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
