@@ -47,34 +47,49 @@ pixel_rows::RowGather sampleColumns(const Bitmap& source, const Rect& destRect, 
   return pixel_rows::RowGather(std::move(offsets), source.width());
 }
 
+// How a stretched row meets the destination row.
+enum class Blend { Copy, LeaveOutKey, AddSaturated };
+
 // Each source row is stretched once and reused for every destination row that samples
-// it: opaque by copying the destination row just drawn, keyed from a scratch row (the
-// key pixels must show what each destination row had).
-void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, std::optional<std::uint32_t> key) {
+// it: copied by copying the destination row just drawn; keyed or added from a scratch
+// row (each destination row keeps what it had under key pixels, or adds to it).
+void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, Blend blend, std::uint32_t key = 0) {
   if (source.empty()) return;
   const auto clipped = pixel_rows::clipToPicture(destRect, dest);
   if (!clipped) return;
   const std::int64_t dstW = static_cast<std::int64_t>(destRect.Right) - destRect.Left;
   const std::int64_t dstH = static_cast<std::int64_t>(destRect.Bottom) - destRect.Top;
   if (dstW == source.width() && dstH == source.height()) {
-    // One to one: a plain (keyed) copy.
+    // One to one: a plain copy, keyed copy or add.
     const auto area = pixel_rows::clipCopy(source, Rect{0, 0, source.width(), source.height()}, dest,
                                            destRect.Left, destRect.Top);
-    if (area) pixel_rows::copyArea(source, dest, *area, key);
+    if (!area) return;
+    if (blend != Blend::AddSaturated) {
+      pixel_rows::copyArea(source, dest, *area, blend == Blend::LeaveOutKey ? std::optional(key) : std::nullopt);
+      return;
+    }
+    for (int r = 0; r < area->height; ++r)
+      pixel_rows::addSaturated(pixelAt(dest, area->dstX, area->dstY + r),
+                               source.row(area->srcY + r) + static_cast<std::ptrdiff_t>(area->srcX) * kBpp,
+                               static_cast<std::size_t>(area->width) * kBpp);
     return;
   }
 
   const pixel_rows::RowGather gather = sampleColumns(source, destRect, *clipped);
   const std::size_t spanBytes = gather.count() * kBpp;
   // One spare byte after the scratch row lets its last pixel move as a 4-byte word too.
-  std::vector<std::uint8_t> scratch(key ? spanBytes + 1 : 0);
+  std::vector<std::uint8_t> scratch(blend == Blend::Copy ? 0 : spanBytes + 1);
   int previousSourceRow = -1;
   for (int y = clipped->Top; y < clipped->Bottom; ++y) {
     const int sourceRow = sampleIndex(y - static_cast<std::int64_t>(destRect.Top), source.height(), dstH);
     std::uint8_t* out = pixelAt(dest, clipped->Left, y);
-    if (key) {
+    if (blend != Blend::Copy) {
       if (sourceRow != previousSourceRow) gather.gather(source.row(sourceRow), scratch.data(), true);
-      pixel_rows::copyRowLeavingOut(scratch.data(), out, clipped->width(), *key);
+      if (blend == Blend::LeaveOutKey) {
+        pixel_rows::copyRowLeavingOut(scratch.data(), out, clipped->width(), key);
+      } else {
+        pixel_rows::addSaturated(out, scratch.data(), spanBytes);
+      }
     } else if (sourceRow == previousSourceRow) {
       std::memcpy(out, pixelAt(dest, clipped->Left, y - 1), spanBytes);
     } else {
@@ -126,12 +141,15 @@ void FillEllipse(Bitmap& dest, const Rect& box, Color color) {
   }
 }
 
-void StretchDraw(const Bitmap& source, Bitmap& dest, const Rect& destRect) {
-  stretch(source, dest, destRect, std::nullopt);
-}
+void StretchDraw(const Bitmap& source, Bitmap& dest, const Rect& destRect) { stretch(source, dest, destRect, Blend::Copy); }
 
 void StretchDrawTransparent(const Bitmap& source, Bitmap& dest, const Rect& destRect) {
-  stretch(source, dest, destRect, pixel_rows::transparentKey(source));
+  const std::optional<std::uint32_t> key = pixel_rows::transparentKey(source);
+  stretch(source, dest, destRect, key ? Blend::LeaveOutKey : Blend::Copy, key.value_or(0));
+}
+
+void StretchAddSaturated(const Bitmap& source, Bitmap& dest, const Rect& destRect) {
+  stretch(source, dest, destRect, Blend::AddSaturated);
 }
 
 void CopyRect(const Bitmap& source, const Rect& from, Bitmap& dest, int x, int y) {

@@ -28,6 +28,10 @@ void StretchDraw(const Bitmap& source, Bitmap& dest, const Rect& destRect);
 // (its low 24 bits) are left out and the destination shows through.
 void StretchDrawTransparent(const Bitmap& source, Bitmap& dest, const Rect& destRect);
 
+// Adds `source`, stretched to fill `destRect` as StretchDraw samples it, to the
+// destination's pixels, each channel saturating at 255: a glow drawn over what is there.
+void StretchAddSaturated(const Bitmap& source, Bitmap& dest, const Rect& destRect);
+
 // Copies the rectangle `from` of `source` to `dest` with its top-left corner at (x, y),
 // clipped on both sides: only pixels that lie in both pictures are copied.
 void CopyRect(const Bitmap& source, const Rect& from, Bitmap& dest, int x, int y);

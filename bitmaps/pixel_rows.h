@@ -98,6 +98,9 @@ inline void copyPixel(std::uint8_t* dst, const std::uint8_t* src) {
 // read or written. The rows must not overlap.
 void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key);
 
+// d[i] = min(d[i] + s[i], 255) for n bytes.
+void addSaturated(std::uint8_t* d, const std::uint8_t* s, std::size_t n);
+
 // `rect` cut to the picture; nothing when no pixel of it lies inside.
 inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture) {
   const Rect clipped = IntersectRect(rect, BoundsOf(picture));

@@ -65,19 +65,19 @@ void TMainForm::DrawBeamBetweenShips(bool AttackerFacesRight, bool HalfWay, Colo
 }
 
 void TMainForm::DrawBeamLine(Point Start, Point End, int Width, Color Colour) {
-  const Bitmap& screen = host_.screen();
+  Bitmap& screen = host_.screen();
   const int width = static_cast<int>(std::clamp<std::int64_t>(Width, 0, kWidestBeam));
   const Rect area = VisiblePart(BeamRect(Clamped({Start.X, Start.Y}), Clamped({End.X, End.Y}), Backdrop->width(),
                                          width, Backdrop->height()),
                                 screen);
   if (area.empty()) return;
-  Bitmap& beam = CopyAreaInto(effectFrame_, screen, area);
+  Bitmap beam = PartOf(screen, area);
   beam.canvas.PenColor = Colour;
   beam.canvas.PenWidth = width;
   beam.canvas.MoveTo(ClampCoordinate(std::int64_t{Start.X} - area.Left),
                      ClampCoordinate(std::int64_t{Start.Y} - area.Top));
   SmoothLineTo(beam, ClampCoordinate(std::int64_t{End.X} - area.Left), ClampCoordinate(std::int64_t{End.Y} - area.Top));
-  PresentAt(beam, area.Left, area.Top);
+  InvalidateScreen(area);
   attackMarks_ = Bounding(attackMarks_, area);
 }
 
@@ -102,11 +102,10 @@ void TMainForm::ErasePhaserBeam() {
   const Rect area = Bounding(battleArea, attackMarks_);
   attackMarks_ = {};
   if (area.empty()) return;
-  Bitmap& restored = CopyAreaInto(effectFrame_, *Backdrop, area);
+  Bitmap restored = RestoreScreenPart(area);
   for (const TSceneShip* ship : {&Ship1, &Ship2}) {
     if (ship->Bitmap) BlitTransparent(*ship->Bitmap, restored, ship->X - area.Left, ship->Y - area.Top);
   }
-  PresentAt(restored, area.Left, area.Top);
 }
 
 void TMainForm::AimPhaserImpact(bool AttackerIsShip1, bool AtShield) {
@@ -127,8 +126,9 @@ void TMainForm::DrawImpactSparks(const TSceneShip& Ship) {
   const Color colour = Ship.Def.PhaserColour;
   const int size = PhaserWidthOf(Ship);
   const Rect saved = VisiblePart(ImpactRect, host_.screen());
-  // Sparks go onto a copy, so that every tick starts again from the beam's tip.
-  Bitmap& sparks = CopyInto(effectFrame_, *ImpactSave);
+  // Every tick starts again from the beam's tip.
+  PresentAt(*ImpactSave, saved.Left, saved.Top);
+  Bitmap sparks = PartOf(host_.screen(), saved);
   const int w = ImpactRect.Right - ImpactRect.Left + 1;
   const int h = ImpactRect.Bottom - ImpactRect.Top + 1;
   // Spark places are drawn in the whole square; `sparks` holds its part on the screen.
@@ -143,7 +143,6 @@ void TMainForm::DrawImpactSparks(const TSceneShip& Ship) {
       FillEllipse(sparks, {x, y, x + size - 1, y + size - 1}, colour);
     }
   }
-  PresentAt(sparks, saved.Left, saved.Top);
 }
 
 }  // namespace orvanel

@@ -7,6 +7,7 @@
 #include "platform/random_source.h"
 #include "platform/resource_loader.h"
 #include "scene/input_rules.h"
+#include "scene/screen_areas.h"
 #include "settings/reg_unit.h"
 
 namespace orvanel {
@@ -106,6 +107,12 @@ void TMainForm::InvalidateScreen(const Rect& rect) {
 void TMainForm::PresentAt(const Bitmap& picture, int x, int y) {
   CopyRect(picture, BoundsOf(picture), host_.screen(), x, y);
   InvalidateScreen({x, y, x + picture.width(), y + picture.height()});
+}
+
+Bitmap TMainForm::RestoreScreenPart(const Rect& area) {
+  CopyRect(*Backdrop, area, host_.screen(), area.Left, area.Top);
+  InvalidateScreen(area);
+  return PartOf(host_.screen(), area);
 }
 
 void TMainForm::AppMessage(const InputEvent& Event) {

@@ -140,8 +140,12 @@ class TMainForm {
   // Marks the part of `rect` that lies on the screen for presenting.
   void InvalidateScreen(const Rect& rect);
   // Copies `picture` to the screen with its top-left corner at (x, y), clipped to the
-  // screen, and marks what changed: the one way a composed picture reaches the screen.
+  // screen, and marks what changed.
   void PresentAt(const Bitmap& picture, int x, int y);
+  // Restores `area` (on the screen) from the backdrop, marks it, and returns it as a
+  // picture sharing the screen's pixels for the tick to draw its frame on: the window
+  // shows the frame only when the tick is presented, so it is composed in place.
+  Bitmap RestoreScreenPart(const Rect& area);
   // The picture file at `path` as a 24-bit picture, or nothing when it is missing,
   // unreadable, too large or not a picture the codec takes. Never throws.
   std::unique_ptr<Bitmap> LoadPictureFile(const std::string& path) const;
@@ -174,11 +178,9 @@ class TMainForm {
   // A recovery that itself failed is tried again on the next tick.
   bool recoveryPending_ = false;
   int recoveries_ = 0;
-  // The pictures the effects compose their frames in (the frame put on the screen, an
-  // effect stretched to the frame's size, the effect picture turned and dimmed). Kept
-  // from tick to tick, so that a frame reuses their memory: fresh large allocations cost
-  // more than the drawing itself.
-  Bitmap effectFrame_, effectLayer_, effectSource_;
+  // The shield flare turned and dimmed for the hit being shown. Kept from tick to tick,
+  // so that a frame reuses its memory: fresh memory costs more than the drawing itself.
+  Bitmap effectSource_;
   // What the running attack has drawn on the screen (beams, the shield flare). Points
   // from ship files may lie far outside the pictures and so the beam outside the area
   // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.

@@ -45,6 +45,13 @@ inline Rect RelativeTo(const Rect& rect, const Rect& origin) {
   return {rect.Left - origin.Left, rect.Top - origin.Top, rect.Right - origin.Left, rect.Bottom - origin.Top};
 }
 
+// The part `area` of `picture` (it lies inside) as a picture that shares its pixels:
+// what is drawn on the part is drawn on `picture`, cut to the area.
+inline Bitmap PartOf(Bitmap& picture, const Rect& area) {
+  return Bitmap::wrap(picture.row(area.Top) + static_cast<std::ptrdiff_t>(area.Left) * Bitmap::kBytesPerPixel,
+                      area.width(), area.height(), picture.stride());
+}
+
 // Makes `picture` hold `source`'s pixels of `area` (which lies inside `source`), in
 // the memory it already has when that is large enough.
 inline Bitmap& CopyAreaInto(Bitmap& picture, const Bitmap& source, const Rect& area) {

@@ -1,11 +1,11 @@
 // TMainForm's shields, hits and explosions: the shield flare in front of a hit ship,
 // dimmer with every hit taken, and the fireball that grows over a ship and fades.
 //
-// Each frame composes its rectangle off screen from the backdrop, the ship and the
-// effect picture, and presents it in one copy. Only the part of the rectangle on the
-// screen is composed: the effect picture is stretched as if to the whole rectangle and
-// cut there, so a flare or a fireball larger than the screen costs no more than the
-// screen.
+// Each frame composes its rectangle in the screen buffer from the backdrop, the ship and
+// the effect picture; the window shows it when the tick is presented. Only the part of
+// the rectangle on the screen is composed: the effect picture is stretched as if to the
+// whole rectangle and cut there, so a flare or a fireball larger than the screen costs
+// no more than the screen.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -44,16 +44,13 @@ void TMainForm::DrawShieldHit(const TSceneShip& Ship, Bitmap& Canvas) {
   if (Ship.Def.FacesRight) MirrorBitmap(glow);
   if (const std::int16_t shift = ShieldShift(Ship.ShieldsLeft, Ship.Def.ShieldHits); shift != 0)
     ShiftBrightness(glow, shift);
-  Bitmap& flare = effectLayer_;
-  flare.setSize(area.width(), area.height());
   const Rect whole{ClampCoordinate(left - area.Left), ClampCoordinate(std::int64_t{Ship.Y} - kShieldOverhang - area.Top),
                    ClampCoordinate(left + w / 2 - area.Left),
                    ClampCoordinate(std::int64_t{Ship.Y} + Ship.height() + kShieldOverhang - area.Top)};
-  StretchDraw(glow, flare, whole);
-  Bitmap& composed = CopyAreaInto(effectFrame_, *Backdrop, area);
+  CopyRect(*Backdrop, area, Canvas, area.Left, area.Top);
+  Bitmap composed = PartOf(Canvas, area);
   if (Ship.Bitmap) BlitTransparent(*Ship.Bitmap, composed, Ship.X - area.Left, Ship.Y - area.Top);
-  AddBitmapSaturated(flare, composed);
-  CopyRect(composed, BoundsOf(composed), Canvas, area.Left, area.Top);
+  StretchAddSaturated(glow, composed, whole);
   InvalidateScreen(area);
   attackMarks_ = Bounding(attackMarks_, area);
 }
@@ -73,7 +70,7 @@ void TMainForm::DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, boo
   const orvanel::Rect area = VisiblePart(Rect, host_.screen());
   if (area.empty()) return;
   const orvanel::Rect fireball = RelativeTo(Rect, area);
-  Bitmap& frame = CopyAreaInto(effectFrame_, *Backdrop, area);
+  Bitmap frame = RestoreScreenPart(area);
   if (Burst) {
     if (Ship.Bitmap) BlitTransparent(*Ship.Bitmap, frame, Ship.X - area.Left, Ship.Y - area.Top);
     // The fireball's black is left out, so the ship shows around the flames.
@@ -83,12 +80,8 @@ void TMainForm::DrawExplosionFrame(const Rect& Rect, const TSceneShip& Ship, boo
     ExplodeWork->Transparent = false;
   } else {
     // Fading, the fireball glows over the backdrop alone: the ship is gone.
-    Bitmap& glow = effectLayer_;
-    glow.setSize(area.width(), area.height());
-    StretchDraw(*ExplodeWork, glow, fireball);
-    AddBitmapSaturated(glow, frame);
+    StretchAddSaturated(*ExplodeWork, frame, fireball);
   }
-  PresentAt(frame, area.Left, area.Top);
 }
 
 }  // namespace orvanel

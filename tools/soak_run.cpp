@@ -33,18 +33,26 @@ Bitmap randomDesktop(std::mt19937_64& random, Point screen) {
   return desktop;
 }
 
+// Fleet N's own generator: the same N and seed give the same fleet and battle, however
+// many fleets ran before it.
+std::mt19937_64 fleetRandom(std::uint64_t seed, std::int64_t fleet) {
+  std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                    static_cast<std::uint32_t>(fleet), static_cast<std::uint32_t>(static_cast<std::uint64_t>(fleet) >> 32)};
+  return std::mt19937_64(seq);
+}
+
 }  // namespace
 
 SoakProgress RunSoak(const SoakOptions& options, const std::function<void(const SoakProgress&)>& progress) {
-  std::mt19937_64 random(options.seed);
   const MemoryFileSystem sample = FleetFromDisk(options.sampleFleet, kSampleFolder);
   const PlantedResources effects = EffectPicturesFromDisk(options.art);
   static constexpr std::array<std::int32_t, 6> kBackgrounds = {bgSpace, bgSpace, bgDesktop, bgBlack, 7, -254};
 
   SoakProgress done;
-  while (done.ticks < options.ticks) {
+  for (std::int64_t number = options.firstFleet; done.ticks < options.ticks; ++number) {
+    std::mt19937_64 random = fleetRandom(options.seed, number);
     RandomFleet fleet = MakeRandomFleet(random, sample, kSampleFolder);
-    const Point size = options.screenSizes[static_cast<std::size_t>(done.fleets) % options.screenSizes.size()];
+    const Point size = options.screenSizes[static_cast<std::size_t>(number) % options.screenSizes.size()];
     BattleSetup setup{.screenSize = size,
                       .seed = random(),
                       .background = kBackgrounds[random() % kBackgrounds.size()],
@@ -59,6 +67,7 @@ SoakProgress RunSoak(const SoakOptions& options, const std::function<void(const 
 
     const std::int64_t ticks = std::min(options.ticksPerFleet, options.ticks - done.ticks);
     TSceneState last = battle.form().State;
+    std::optional<TrailSpot> firstTrail;
     while (battle.ticks() < ticks) {
       if (random() % 5000 == 0) battle.pressKey();  // paused until the next such key
       if (!battle.timer().enabled() && random() % 8 == 0) battle.pressKey();
@@ -66,14 +75,19 @@ SoakProgress RunSoak(const SoakOptions& options, const std::function<void(const 
       const TSceneState now = battle.form().State;
       if (entering(now) && !entering(last)) ++done.battles;
       last = now;
-      if (battle.betweenBattles() && !samePixels(battle.host().screen(), *battle.form().Backdrop)) ++done.trails;
+      if (battle.betweenBattles() && !samePixels(battle.host().screen(), *battle.form().Backdrop)) {
+        ++done.trails;
+        if (!firstTrail) firstTrail = TrailSpot{battle.ticks(), now};
+      }
       // A recording player keeps every call; a soak must not grow by what it records.
       battle.sounds().clear();
     }
     done.ticks += battle.ticks();
     done.recoveries += battle.form().recoveries();
     ++done.fleets;
+    done.lastFleet = number;
     done.lastScreenSize = size;
+    done.lastFleetTrail = firstTrail;
     if (progress) progress(done);
   }
   return done;

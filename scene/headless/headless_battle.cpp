@@ -62,6 +62,9 @@ void HeadlessBattle::pressKey() {
 }
 
 bool HeadlessBattle::betweenBattles() const {
+  // Until the first tick the window shows black, as it first paints itself; the first
+  // battle's first tick shows the backdrop.
+  if (ticks_ == 0) return false;
   const TMainForm& f = form_;
   if (f.Ship1.Active || f.Ship2.Active) {
     // The first ship of the next battle is chosen at once, but has not yet drawn.

@@ -67,7 +67,7 @@ class HeadlessBattle {
   std::int64_t ticks() const { return ticks_; }
 
   // Between two battles: no ship is in the battle and no backdrop change has moved yet.
-  // The screen then shows the backdrop alone.
+  // The screen then shows the backdrop alone. Not before the first tick, which shows it.
   bool betweenBattles() const;
 
  private:

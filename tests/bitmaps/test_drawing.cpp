@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
 #include "tests/support/pictures.h"
 
@@ -218,10 +219,37 @@ TEST(StretchDrawTransparent, WideRowsFollowTheSamplingRule) {
   }
 }
 
+// A glow drawn in one step is the glow stretched onto a black picture and then added:
+// enlarged, shrunk, one to one, clipped on every side, and rows wide enough for the
+// gathering's chunks, over a picture bright enough to saturate.
+TEST(StretchAddSaturated, IsTheStretchedPictureAddedWithSaturation) {
+  struct Case {
+    int width, height;
+    Rect to;  // in a 70 x 6 destination
+  };
+  const Case cases[] = {{3, 2, {1, 1, 9, 5}},     {70, 6, {0, 0, 70, 6}}, {9, 4, {-5, -2, 20, 9}}, {30, 3, {0, 0, 60, 6}},
+                        {90, 4, {1, 1, 61, 5}},   {31, 3, {-17, 0, 80, 6}}, {5, 5, {66, 3, 75, 8}}, {4, 4, {10, 2, 10, 5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(describe(c.to));
+    WrappedPicture glow(patternPixels(c.width, c.height, 0x90));
+    const Pixels under = patternPixels(70, 6, 0xA0);
+    WrappedPicture dest(under);
+    StretchAddSaturated(glow.bitmap, dest.bitmap, c.to);
+
+    Bitmap layer(70, 6);
+    StretchDraw(glow.bitmap, layer, c.to);
+    Bitmap expected = pictureFrom(under);
+    AddBitmapSaturated(layer, expected);
+    EXPECT_EQ(pixelsOf(dest.bitmap), pixelsOf(expected));
+    EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
 TEST(StretchDraw, EmptySourceDrawsNothing) {
   Bitmap dest = patterned(3, 3);
   StretchDraw(Bitmap(0, 4), dest, {0, 0, 3, 3});
   StretchDrawTransparent(Bitmap(4, 0), dest, {0, 0, 3, 3});
+  StretchAddSaturated(Bitmap(0, 0), dest, {0, 0, 3, 3});
   EXPECT_EQ(pixelsOf(dest), patternPixels(3, 3));
 }
 

@@ -66,6 +66,7 @@ TEST(WholeBattles, NoTrailIsLeftBetweenBattles) {
       HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
       battle.desktop().plant(gradientPicture(c.screen.X, c.screen.Y));
       battle.start();
+      EXPECT_FALSE(battle.betweenBattles()) << "the window is black until the first tick";
       int boundaries = 0;
       for (int tick = 0; tick < 1500; ++tick) {
         battle.tick();
