@@ -7,7 +7,11 @@
 # scripts/test.sh (a short version is: battle_tools_tests, Soak). Hours on a busy machine:
 # run it in the background.
 #
+# A fleet that left a trail is named with the tick and state of its first trail; the
+# same seed with --first-fleet=N --ticks=20000 replays that fleet alone.
+#
 #   scripts/soak.sh [--ticks=1728000] [--sizes=320x200,97x61,640x360,1920x1080] [--seed=1]
+#                   [--first-fleet=0]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh native

@@ -35,8 +35,10 @@ orvanel_wine_up() {
   export WINEARCH=win64 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs them, and their installers would prompt.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  local managed=Y
   if [ "${ORVANEL_KEEP_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
     orvanel_start_xvfb || return 1
+    managed=N
   fi
   trap orvanel_wine_down EXIT
   # The marker is written only once wineboot has finished: a prefix whose making was cut
@@ -55,6 +57,9 @@ orvanel_wine_up() {
   fi
   # A persistent server: every test's Wine start then takes a fraction of a second.
   wineserver -p >/dev/null 2>&1
+  # Unmanaged windows on the private display: it has no window manager, and Wine would
+  # wait up to two seconds for one to confirm each window it hides.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f </dev/null >/dev/null 2>&1
   # Start Wine's own services now: the first program to start them would otherwise hand
   # them its output pipe, and CTest would wait for that pipe to close for ever.
   wine cmd /c exit </dev/null >/dev/null 2>&1
