@@ -19,7 +19,15 @@ def wine_path(path: str) -> str:
 
 
 def reg(*args: str) -> None:
-    subprocess.run(["wine", "reg", *args], check=True, capture_output=True)
+    """`wine reg` with `args`. Once in a few hundred starts under a loaded CTest run, the
+    Wine launcher has ended with status 1 and said nothing, the value unwritten: such a
+    start is tried again; a refusal that repeats fails the test with what reg said."""
+    for _ in range(3):
+        done = subprocess.run(["wine", "reg", *args], capture_output=True)
+        if done.returncode == 0:
+            return
+        time.sleep(0.5)
+    raise AssertionError(f"wine reg {' '.join(args)}: status {done.returncode}, {done.stdout!r} {done.stderr!r}")
 
 
 def clear_settings() -> None:
