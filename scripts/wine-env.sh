@@ -58,8 +58,9 @@ orvanel_wine_up() {
   # A persistent server: every test's Wine start then takes a fraction of a second.
   wineserver -p >/dev/null 2>&1
   # Unmanaged windows on the private display: it has no window manager, and Wine would
-  # wait up to two seconds for one to confirm each window it hides.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f </dev/null >/dev/null 2>&1
+  # wait up to two seconds for one to confirm each window it hides. Without the setting
+  # the tests only run slower.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f </dev/null >/dev/null 2>&1 || true
   # Start Wine's own services now: the first program to start them would otherwise hand
   # them its output pipe, and CTest would wait for that pipe to close for ever.
   wine cmd /c exit </dev/null >/dev/null 2>&1
