@@ -28,27 +28,9 @@ orvanel_wine_up
 wine "$host" "$scr" $((warmup + seconds + 2)) &
 host_job=$!
 
-preview=""
-for _ in $(seq 100); do
-  preview=$(pids_of 'orvanel\.scr /P' | head -n1)
-  [ -n "$preview" ] && break
-  sleep 0.1
-done
+preview=$(first_pid_of 'orvanel\.scr /P')
 [ -n "$preview" ] || { echo "the preview did not start" >&2; exit 1; }
-server=$(pids_of '/wineserver' | head -n1)
-xserver="${orvanel_xvfb_pid:-}"
-
-sleep "$warmup"
-before=("$(cpu_ticks "$preview")" "$(cpu_ticks $server)" "$(cpu_ticks $xserver)")
-start=$(date +%s.%N)
-sleep "$seconds"
-after=("$(cpu_ticks "$preview")" "$(cpu_ticks $server)" "$(cpu_ticks $xserver)")
-end=$(date +%s.%N)
-
-echo "Preview CPU share over $(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f", e - s }') s, of one core ($(nproc) cores: $(lscpu | sed -n 's/^Model name: *//p')):"
-echo "  orvanel.scr /P   $(share $((after[0] - before[0])) "$start" "$end")"
-echo "  wineserver       $(share $((after[1] - before[1])) "$start" "$end")"
-echo "  Xvfb             $(share $((after[2] - before[2])) "$start" "$end")"
+cpu_share_report "Preview CPU share" "orvanel.scr /P" "$preview" "$warmup" "$seconds"
 
 if wait "$host_job"; then
   echo "The preview ended with its window."

@@ -29,25 +29,6 @@ wine "$scr" /S &
 scene_job=$!
 trap 'kill "$scene_job" 2>/dev/null; wine taskkill /f /im orvanel.scr >/dev/null 2>&1; orvanel_wine_down' EXIT
 
-scene=""
-for _ in $(seq 100); do
-  scene=$(pids_of 'orvanel\.scr /S' | sed -n 1p)
-  [ -n "$scene" ] && break
-  sleep 0.1
-done
+scene=$(first_pid_of 'orvanel\.scr /S')
 [ -n "$scene" ] || { echo "the scene did not start" >&2; exit 1; }
-server=$(pids_of '/wineserver' | sed -n 1p)  # sed reads on: no SIGPIPE under pipefail
-xserver="${orvanel_xvfb_pid:-}"
-
-sleep "$warmup"
-before=("$(cpu_ticks "$scene")" "$(cpu_ticks $server)" "$(cpu_ticks $xserver)")
-start=$(date +%s.%N)
-sleep "$seconds"
-after=("$(cpu_ticks "$scene")" "$(cpu_ticks $server)" "$(cpu_ticks $xserver)")
-end=$(date +%s.%N)
-[ -r "/proc/$scene/stat" ] || { echo "the scene ended during the measurement" >&2; exit 1; }
-
-echo "Scene CPU share at 1920x1080 over $(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.1f", e - s }') s, of one core ($(nproc) cores: $(lscpu | sed -n 's/^Model name: *//p')):"
-echo "  orvanel.scr /S   $(share $((after[0] - before[0])) "$start" "$end")"
-echo "  wineserver       $(share $((after[1] - before[1])) "$start" "$end")"
-echo "  Xvfb             $(share $((after[2] - before[2])) "$start" "$end")"
+cpu_share_report "Scene CPU share at 1920x1080" "orvanel.scr /S" "$scene" "$warmup" "$seconds"
