@@ -3,16 +3,14 @@ administrator who deploys software would: what it puts in place, the settings it
 only for a user who has none, and what the uninstaller keeps."""
 
 import os
-import shutil
 import subprocess
-import time
 from pathlib import Path
 
 import pytest
 
+from saver import SETTINGS_KEY, wait_until
 from screen import lit_area, screenshot
 
-SETTINGS_KEY = r"HKCU\Software\Kestwick\Orvanel Screen Saver"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel Screen Saver"
 FLEET = Path(__file__).resolve().parents[2] / "fleet"
 
@@ -46,15 +44,6 @@ class Prefix:
 
     def close(self) -> None:
         self.run("wineserver", "-k", check=False)
-
-
-def wait_until(condition, timeout: float = 60, what: str = "the condition"):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.3)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 @pytest.fixture(scope="module")
@@ -99,7 +88,7 @@ def test_the_installed_saver_starts_with_those_settings(prefix):
             blob = lit_area(screenshot())
             return blob is not None and len(blob.colours) > 4
 
-        wait_until(shows_the_scene, what="the star field of a scene with usable settings")
+        wait_until(shows_the_scene, 60, "timed out waiting for the star field of a scene with usable settings")
         assert saver.poll() is None
     finally:
         saver.kill()
@@ -124,8 +113,8 @@ def test_a_silent_uninstall_removes_what_it_installed_and_keeps_the_users_files(
 
     # The uninstaller hands over to a copy of itself and returns at once.
     assert prefix.wine(r"C:\Program Files\Orvanel Screen Saver\Uninstall.exe", "/S", "/KEEPSETTINGS").returncode == 0
-    wait_until(lambda: not prefix.key_exists(UNINSTALL_KEY), what="the uninstall entry to go")
-    wait_until(lambda: not uninstaller.exists(), what="the uninstaller to remove itself")
+    wait_until(lambda: not prefix.key_exists(UNINSTALL_KEY), 60, "timed out waiting for the uninstall entry to go")
+    wait_until(lambda: not uninstaller.exists(), 60, "timed out waiting for the uninstaller to remove itself")
 
     assert not prefix.drive_c("windows", "system32", "orvanel.scr").exists()
     assert sorted(str(p.relative_to(fleet_folder(prefix))) for p in fleet_folder(prefix).rglob("*")) == \
