@@ -136,6 +136,12 @@ def library_faults(repo, ranks):
     return faults
 
 
+def code_faults(repo):
+    """Every include and every library link of the sources that breaks the layering."""
+    ranks = layer_rank()
+    return include_faults(repo, ranks) + library_faults(repo, ranks)
+
+
 def diagram():
     lines = []
     rule = "+" + "-" * (DIAGRAM_WIDTH - 2) + "+"
@@ -156,8 +162,7 @@ def main(arguments):
     if show:
         sys.stdout.write(diagram())
         return 0
-    ranks = layer_rank()
-    faults = include_faults(repo, ranks) + library_faults(repo, ranks)
+    faults = code_faults(repo)
     if diagram() not in (repo / "docs" / "architecture.md").read_text(encoding="utf-8"):
         faults.append("docs/architecture.md: the diagram of the layers differs from "
                       "scripts/check-layers.py --diagram")

@@ -51,8 +51,7 @@ def plant(root, files):
 
 
 def faults(root):
-    ranks = check_layers.layer_rank()
-    return check_layers.include_faults(root.resolve(), ranks) + check_layers.library_faults(root.resolve(), ranks)
+    return check_layers.code_faults(root.resolve())
 
 
 def test_a_tree_whose_arrows_point_down_passes(tmp_path):
