@@ -52,7 +52,7 @@ DIAGRAM_WIDTH = 78
 
 
 def layer_rank():
-    """Folder -> (rank, folder) for every folder of a layer."""
+    """Folder -> rank of its layer (0 at the bottom), for every folder of a layer."""
     return {folder: rank for rank, (_, folders, _) in enumerate(LAYERS) for folder in folders}
 
 
