@@ -6,7 +6,7 @@ import os
 import subprocess
 import time
 
-from saver import SETTINGS_KEY, wine_path, xdo
+from saver import SETTINGS_KEY, wait_until, wine_path, xdo
 from screen import TEXT_COLOURS, lit_area, screenshot
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -14,14 +14,13 @@ CAPTION = "Orvanel Screen Saver Properties"
 SCENE_CAPTION = "OrvanelScreenSaver"
 
 
+def windows_named(name: str) -> list:
+    """The X windows whose name holds `name`."""
+    return subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True).stdout.split()
+
+
 def wait_for_window(name: str, timeout: float = 30) -> str:
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.2)
-    raise AssertionError(f"no window called {name!r} appeared")
+    return wait_until(lambda: windows_named(name), timeout, f"no window called {name!r} appeared")[0]
 
 
 def window_image(window: str) -> bytes:

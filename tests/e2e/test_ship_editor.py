@@ -10,18 +10,15 @@ import time
 
 from PIL import Image
 
-from saver import SETTINGS_KEY, set_value, wine_path, xdo
+from saver import SETTINGS_KEY, set_value, wait_until, wine_path, xdo
 from screen import screenshot
-from test_configuration import CAPTION, keys, query, wait_for_window, window_image
+from test_configuration import CAPTION, keys, query, wait_for_window, window_image, windows_named
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def wait_until_gone(name: str, timeout: float = 30) -> None:
-    deadline = time.monotonic() + timeout
-    while subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True).stdout.split():
-        assert time.monotonic() < deadline, f"the window {name!r} did not close"
-        time.sleep(0.2)
+    wait_until(lambda: not windows_named(name), timeout, f"the window {name!r} did not close")
 
 
 def settled(window: str, timeout: float = 30) -> str:
