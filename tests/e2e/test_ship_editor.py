@@ -12,9 +12,7 @@ from PIL import Image
 
 from saver import SETTINGS_KEY, set_value, wait_until, wine_path, xdo
 from screen import screenshot
-from test_configuration import CAPTION, keys, query, wait_for_window, window_image, windows_named
-
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from test_configuration import CAPTION, REPO, keys, query, wait_for_window, window_image, windows_named
 
 
 def wait_until_gone(name: str, timeout: float = 30) -> None:
