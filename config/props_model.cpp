@@ -129,29 +129,22 @@ void PropsModel::AppActivate() {
 }
 
 bool PropsModel::CheckFolders(TFolderKind Which) {
-  bool result = true;
-  bool shipsOk = true;
-  bool planetsOk = true;
   DirEdit = TrimBlanks(DirEdit);
   if (!DirEdit.empty()) {
     DirEdit = FullPathName(DirEdit, services_.currentFolder());
     if (DirEdit.back() != '\\') DirEdit += '\\';
   }
-  if (DirEdit.empty() || !files_.DirectoryExists(DirEdit)) {
-    result = shipsOk = planetsOk = false;
-  } else {
+  const bool ships = Which == TFolderKind::fkShips;
+  bool found = !DirEdit.empty() && files_.DirectoryExists(DirEdit);
+  if (found) {
     help_.setFile(DirEdit + "QELTA.hlp");
-    if (Which == TFolderKind::fkShips) {
-      ShipsDir = DirEdit + "Ships\\";
-      result = shipsOk = files_.DirectoryExists(ShipsDir);
-    } else {
-      PlanetsDir = DirEdit + "Planets\\";
-      result = planetsOk = files_.DirectoryExists(PlanetsDir);
-    }
+    std::string& subfolder = ships ? ShipsDir : PlanetsDir;
+    subfolder = DirEdit + (ships ? "Ships\\" : "Planets\\");
+    found = files_.DirectoryExists(subfolder);
   }
-  if (Which == TFolderKind::fkPlanets) PlanetAvailablePnlEnabled = planetsOk;
-  if (Which == TFolderKind::fkShips) AvailablePnlEnabled = shipsOk;
-  return result;
+  bool& panelEnabled = ships ? AvailablePnlEnabled : PlanetAvailablePnlEnabled;
+  panelEnabled = found;
+  return found;
 }
 
 }  // namespace orvanel

@@ -15,9 +15,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr Color kPureGreen = 0x00FF00;
-constexpr std::int32_t kDefaultPhaserWidth = 1;
-
 std::int32_t readOr(const std::string& text, std::int32_t fallback) {
   return ParseIntegerValue(text).value_or(fallback);
 }
@@ -76,14 +73,10 @@ void ShipFileModel::ClearControls() {
   BmpFileCombo.clear();
   HitXEdit.clear();
   HitYEdit.clear();
-  PhaserXEdit.clear();
-  PhaserYEdit.clear();
   RightSBtnDown = true;
   TransparentCheck = true;
   TransColor = 0;
-  PhaserCheck = false;
-  PhaserWidthSpin = std::to_string(kDefaultPhaserWidth);
-  PhaserColour = kPureGreen;
+  showPhaser(TShipDef{});
 }
 
 void ShipFileModel::LoadShipFile(const std::string& FileName) {
@@ -96,18 +89,17 @@ void ShipFileModel::LoadShipFile(const std::string& FileName) {
   ShieldHitsSpin = std::to_string(def.ShieldHits);
   TransparentCheck = def.Transparent;
   TransColor = def.TransparentColor;
+  showPhaser(def);
+}
+
+// A ship without phaser shows empty positions and the beam of a fresh record.
+void ShipFileModel::showPhaser(const TShipDef& def) {
+  const TShipDef beam = def.Phaser ? def : TShipDef{};
   PhaserCheck = def.Phaser;
-  if (def.Phaser) {
-    PhaserXEdit = std::to_string(def.PhaserX);
-    PhaserYEdit = std::to_string(def.PhaserY);
-    PhaserWidthSpin = std::to_string(def.PhaserWidth);
-    PhaserColour = def.PhaserColour;
-  } else {
-    PhaserXEdit.clear();
-    PhaserYEdit.clear();
-    PhaserWidthSpin = std::to_string(kDefaultPhaserWidth);
-    PhaserColour = kPureGreen;
-  }
+  PhaserXEdit = def.Phaser ? std::to_string(def.PhaserX) : "";
+  PhaserYEdit = def.Phaser ? std::to_string(def.PhaserY) : "";
+  PhaserWidthSpin = std::to_string(beam.PhaserWidth);
+  PhaserColour = beam.PhaserColour;
 }
 
 bool ShipFileModel::SaveShipFile(const std::string& FileName) {

@@ -31,6 +31,7 @@ namespace orvanel {
 class FileSystem;
 class FilenameModel;
 class GetPosModel;
+struct TShipDef;
 
 class ShipFileModel {
  public:
@@ -85,6 +86,7 @@ class ShipFileModel {
  private:
   // The picture named in the combo, or nothing (after its error box).
   std::optional<Bitmap> checkedPicture();
+  void showPhaser(const TShipDef& def);
   void pickPosition(std::string& xEdit, std::string& yEdit);
 
   FileSystem& files_;

@@ -9,10 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/ships/utf16_file.h"
+
 namespace orvanel {
 namespace {
 
 using namespace std::string_view_literals;
+using test::utf16;
 
 struct LookupCase {
   std::string_view text;
@@ -125,16 +128,6 @@ TEST(IniFileWriting, NewLinesFollowTheFilesLineEnds) {
     ini.setValue("Ship", "A", "1");
     EXPECT_EQ(ini.text(), c.after) << c.before;
   }
-}
-
-// The UTF-16 LE bytes of `text`, after the byte-order mark.
-std::string utf16(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
 }
 
 TEST(IniFileWriting, AFileKeepsItsEncodingAndEveryByteItDoesNotChange) {

@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/errors.h"
@@ -17,11 +16,13 @@
 #include "ships/integer_value.h"
 #include "ships/ship_file.h"
 #include "tests/ships/temp_folder.h"
+#include "tests/ships/utf16_file.h"
 
 namespace orvanel {
 namespace {
 
 using test::readText;
+using test::utf16;
 using test::writeText;
 
 const char* const kSections[] = {"Ship", "SHIP", "Phaser", "phaser", "Sounds", "Other", "Missing", "Ship]x", "Caf\xE9"};
@@ -110,16 +111,6 @@ void writeThroughProfile(const std::string& file, const TShipDef& def) {
     if (!def.Phaser && line[0] == "Phaser") break;
     ASSERT_TRUE(WritePrivateProfileStringA(line[0].c_str(), line[1].c_str(), line[2].c_str(), file.c_str()));
   }
-}
-
-// The UTF-16 LE bytes of `text`, after the byte-order mark.
-std::string utf16(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
-  }
-  return bytes;
 }
 
 TShipDef sampleRecord(bool phaser, const std::string& bmpName = "cruiser 2.bmp") {
