@@ -67,6 +67,12 @@ int WindowDpi(HWND window) {
   return dpi != 0 ? static_cast<int>(dpi) : 96;
 }
 
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 DialogWindow::DialogWindow(Application& app, const char* templateName, int hintBase)
     : app_(app), templateName_(templateName), hintBase_(hintBase), layout_(ReadDialogLayout(templateName)) {
   // The common controls our layouts use: list views, tabs, tool tips and the standard ones.

@@ -102,4 +102,7 @@ class DialogWindow : public AppForm {
 // The system's DPI of a window (96 where the system cannot say).
 int WindowDpi(HWND window);
 
+// A window's text: a control's caption or what it holds.
+std::string WindowText(HWND window);
+
 }  // namespace orvanel
