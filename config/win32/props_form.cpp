@@ -153,11 +153,8 @@ void TPropertiesForm::makePictures() {
 
   if (tabFont_ != nullptr) DeleteObject(tabFont_);
   if (activeTabFont_ != nullptr) DeleteObject(activeTabFont_);
-  const int height = -MulDiv(10, dpi(), 72);
-  tabFont_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
-  activeTabFont_ = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
+  tabFont_ = MakeDialogFont(L"Arial", 10, false, dpi());
+  activeTabFont_ = MakeDialogFont(L"Arial", 10, true, dpi());
 }
 
 void TPropertiesForm::placePages() {
