@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "bitmaps/bmp_codec.h"
 #include "config/win32/dialog_ids.h"
@@ -29,10 +28,10 @@ void writePicture(const std::string& path, const Bitmap& picture) {
   test::writeText(path, std::string(bytes.begin(), bytes.end()));
 }
 
-class ShipFileFormTest : public testing::Test {
+class ShipFileFormTest : public test::DialogTest {
  protected:
   void SetUp() override {
-    test::clearSettings();
+    DialogTest::SetUp();
     std::filesystem::create_directories(temp_.file("Ships"));
     Bitmap picture(100, 50);
     picture.setPixel(12, 7, kOrange);
@@ -41,20 +40,12 @@ class ShipFileFormTest : public testing::Test {
                     "[Ship]\r\nBmpName=ship.bmp\r\nShieldHits=4\r\nFacesRight=0\r\nHitAtX=50\r\nHitAtY=25\r\n"
                     "Transparent=1\r\nTransparentColor=255\r\n"
                     "[Phaser]\r\nAtX=90\r\nAtY=20\r\nWidth=2\r\nColour=16711680\r\n");
-    app_ = std::make_unique<Application>();
-    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
     props_ = &app_->CreateForm<TPropertiesForm>();
     auto& models = props_->models();
     props_->services().setModalForm(ModalForm::ShipFile, app_->CreateForm<TShipFileForm>(models.editor));
     props_->services().setModalForm(ModalForm::GetPos, app_->CreateForm<TGetPosForm>(models.picker));
     props_->services().setModalForm(ModalForm::Filename, app_->CreateForm<TFilenameForm>(models.filename));
     props_->Show();
-  }
-  void TearDown() override {
-    app_.reset();
-    test::pumpMessages();
-    test::clearSettings();
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
   }
 
   std::string ships() const { return temp_.file("Ships") + "\\"; }
@@ -108,9 +99,7 @@ class ShipFileFormTest : public testing::Test {
   }
 
   test::TempFolder temp_;
-  std::unique_ptr<Application> app_;
   TPropertiesForm* props_ = nullptr;
-  std::vector<std::string> errors_;
 };
 
 RECT placeIn(HWND dialog, HWND control) {
