@@ -108,6 +108,14 @@ inline std::string textOf(HWND window) {
   return text;
 }
 
+// Where a control stands in the client area of `dialog` (its dialog or page).
+inline RECT placeIn(HWND dialog, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
 inline std::vector<std::string> captionsOf(HWND list) {
   std::vector<std::string> captions;
   for (int row = 0; row < ListView_GetItemCount(list); ++row) {

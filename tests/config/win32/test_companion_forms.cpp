@@ -71,10 +71,8 @@ TEST_F(CompanionFormsTest, ThePromptStandsAsLaidOut) {
     ASSERT_NE(prompt, nullptr);
     GetClientRect(prompt, &client);
     for (const int id : {IDC_LABEL1, IDC_FILENAMEEDIT, IDOK, IDCANCEL, IDHELP}) {
-      RECT rect{};
-      GetWindowRect(GetDlgItem(prompt, id), &rect);
-      MapWindowPoints(nullptr, prompt, reinterpret_cast<POINT*>(&rect), 2);
-      seen.emplace_back(test::textOf(GetDlgItem(prompt, id)), rect);
+      const HWND control = GetDlgItem(prompt, id);
+      seen.emplace_back(test::textOf(control), test::placeIn(prompt, control));
     }
     test::click(GetDlgItem(prompt, IDCANCEL));
   });

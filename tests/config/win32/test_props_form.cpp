@@ -203,9 +203,7 @@ TEST_F(PropsFormTest, ControlsStandAsLaidOutAt96Dpi) {
   };
   for (const Place& place : places) {
     const HWND window = control(place.id);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = test::placeIn(GetParent(window), window);
     EXPECT_TRUE(EqualRect(&rect, &place.rect))
         << place.id << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }

@@ -102,13 +102,6 @@ class ShipFileFormTest : public test::DialogTest {
   TPropertiesForm* props_ = nullptr;
 };
 
-RECT placeIn(HWND dialog, HWND control) {
-  RECT place{};
-  GetWindowRect(control, &place);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
 TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
   struct Expected {
     int id;
@@ -155,7 +148,7 @@ TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
     EXPECT_EQ(client.bottom, 279);
     for (const Expected& control : controls) {
       const HWND window = GetDlgItem(dialog, control.id);
-      const RECT place = placeIn(dialog, window);
+      const RECT place = test::placeIn(dialog, window);
       EXPECT_TRUE(EqualRect(&place, &control.place))
           << control.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
       if (control.text != nullptr) {
@@ -163,12 +156,12 @@ TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
       }
     }
     for (std::size_t i = 0; i < std::size(spins); ++i) {
-      RECT edit = placeIn(dialog, GetDlgItem(dialog, spins[i].first));
-      const RECT arrows = placeIn(dialog, GetDlgItem(dialog, spins[i].second));
+      RECT edit = test::placeIn(dialog, GetDlgItem(dialog, spins[i].first));
+      const RECT arrows = test::placeIn(dialog, GetDlgItem(dialog, spins[i].second));
       UnionRect(&edit, &edit, &arrows);
       EXPECT_TRUE(EqualRect(&edit, &spinPlaces[i])) << spins[i].first;
     }
-    const RECT combo = placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
+    const RECT combo = test::placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
     EXPECT_EQ(combo.left, 112);
     EXPECT_EQ(combo.top, 16);
     EXPECT_EQ(combo.right, 401);
@@ -313,8 +306,8 @@ TEST_F(ShipFileFormTest, AClickOnThePicturePicksItsPixel) {
     RECT bar{};
     whenPickerShown([&] {
       GetClientRect(pickerWindow(), &client);
-      place = placeIn(pickerWindow(), image());
-      bar = placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
+      place = test::placeIn(pickerWindow(), image());
+      bar = test::placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
       press(image(), c.down, c.up);
     });
     EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), c.picked);
