@@ -57,12 +57,6 @@ constexpr ButtonPicture kButtonPictures[] = {
 constexpr int kTabWidth = 80;
 constexpr int kTabHeight = 22;
 
-std::string windowText(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // both 0x00BBGGRR
 
 }  // namespace
@@ -109,7 +103,7 @@ void TPropertiesForm::onInitDialog() {
 
   const HWND tabs = item(IDC_PROPSPCL);
   for (const DialogWindow* page : {&shipsPage_, &planetsPage_}) {
-    std::string caption = windowText(page->handle());
+    std::string caption = WindowText(page->handle());
     TCITEMA tab{};
     tab.mask = TCIF_TEXT | TCIF_IMAGE;
     tab.pszText = caption.data();
@@ -159,11 +153,8 @@ void TPropertiesForm::makePictures() {
 
   if (tabFont_ != nullptr) DeleteObject(tabFont_);
   if (activeTabFont_ != nullptr) DeleteObject(activeTabFont_);
-  const int height = -MulDiv(10, dpi(), 72);
-  tabFont_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
-  activeTabFont_ = CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Arial");
+  tabFont_ = MakeDialogFont(L"Arial", 10, false, dpi());
+  activeTabFont_ = MakeDialogFont(L"Arial", 10, true, dpi());
 }
 
 void TPropertiesForm::placePages() {
@@ -222,7 +213,7 @@ void TPropertiesForm::run(const std::function<void()>& handler) {
 
 void TPropertiesForm::readControls() {
   PropsModel& props = models_.props;
-  props.DirEdit = windowText(item(IDC_DIREDIT));
+  props.DirEdit = WindowText(item(IDC_DIREDIT));
   for (const ListControl& binding : kListControls) {
     const HWND view = control(binding.id);
     FileList& list = props.list(binding.list);
@@ -246,7 +237,7 @@ void TPropertiesForm::readControls() {
 void TPropertiesForm::showControls() {
   if (handle() == nullptr) return;
   const PropsModel& props = models_.props;
-  if (windowText(item(IDC_DIREDIT)) != props.DirEdit) SetDlgItemTextA(handle(), IDC_DIREDIT, props.DirEdit.c_str());
+  if (WindowText(item(IDC_DIREDIT)) != props.DirEdit) SetDlgItemTextA(handle(), IDC_DIREDIT, props.DirEdit.c_str());
   for (const ListControl& list : kListControls) showList(list.list);
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);
@@ -438,7 +429,7 @@ void TPropertiesForm::drawTab(const DRAWITEMSTRUCT& draw) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colorRef(kTabCaptionColour));
   SelectObject(dc, (draw.itemState & ODS_SELECTED) != 0 ? activeTabFont_ : tabFont_);
-  const std::string caption = windowText((index == 0 ? shipsPage_ : planetsPage_).handle());
+  const std::string caption = WindowText((index == 0 ? shipsPage_ : planetsPage_).handle());
   const Point text = TabCaptionPlace(rect, dpi());
   TextOutA(dc, text.X, text.Y, caption.c_str(), static_cast<int>(caption.size()));
   RestoreDC(dc, saved);

@@ -36,15 +36,9 @@ constexpr int kPhaserControls[] = {
 };
 constexpr int kTransparentControls[] = {IDC_TRANSCOLOREDIT, IDC_TRANSCOLORLBL, IDC_TRANSCOLORBTN};
 
-std::string textOf(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 void setText(HWND window, const std::string& text) {
   // Only a change is written, so that the caret of a field being typed in stays put.
-  if (textOf(window) != text) SetWindowTextA(window, text.c_str());
+  if (WindowText(window) != text) SetWindowTextA(window, text.c_str());
 }
 
 bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -92,15 +86,15 @@ void TShipFileForm::run(const std::function<void()>& handler) {
 }
 
 void TShipFileForm::readControls() {
-  model_.BmpFileCombo = textOf(item(IDC_BMPFILECOMBO));
-  model_.HitXEdit = textOf(item(IDC_HITXEDIT));
-  model_.HitYEdit = textOf(item(IDC_HITYEDIT));
-  model_.ShieldHitsSpin = textOf(item(IDC_SHIELDHITSSPIN));
+  model_.BmpFileCombo = WindowText(item(IDC_BMPFILECOMBO));
+  model_.HitXEdit = WindowText(item(IDC_HITXEDIT));
+  model_.HitYEdit = WindowText(item(IDC_HITYEDIT));
+  model_.ShieldHitsSpin = WindowText(item(IDC_SHIELDHITSSPIN));
   model_.TransparentCheck = checked(item(IDC_TRANSPARENTCHECK));
   model_.PhaserCheck = checked(item(IDC_PHASERCHECK));
-  model_.PhaserXEdit = textOf(item(IDC_PHASERXEDIT));
-  model_.PhaserYEdit = textOf(item(IDC_PHASERYEDIT));
-  model_.PhaserWidthSpin = textOf(item(IDC_PHASERWIDTHSPIN));
+  model_.PhaserXEdit = WindowText(item(IDC_PHASERXEDIT));
+  model_.PhaserYEdit = WindowText(item(IDC_PHASERYEDIT));
+  model_.PhaserWidthSpin = WindowText(item(IDC_PHASERWIDTHSPIN));
 }
 
 void TShipFileForm::showControls() {
@@ -131,7 +125,7 @@ void TShipFileForm::showPictureList() {
   }
   if (shown == model_.BmpFileItems) return;
   // Clearing the list leaves the typed text alone, as the user expects.
-  const std::string typed = textOf(combo);
+  const std::string typed = WindowText(combo);
   SendMessageA(combo, WM_SETREDRAW, FALSE, 0);
   SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   for (const std::string& name : model_.BmpFileItems)
@@ -191,7 +185,7 @@ bool TShipFileForm::onNotify(const NMHDR& header, LRESULT& result) {
   // The arrows step from what the field holds; their range runs upwards (see
   // onInitDialog), so the up arrow counts up.
   const auto& delta = reinterpret_cast<const NMUPDOWN&>(header);
-  const long long value = static_cast<long long>(ShipFileModel::SpinValue(textOf(item(field)))) + delta.iDelta;
+  const long long value = static_cast<long long>(ShipFileModel::SpinValue(WindowText(item(field)))) + delta.iDelta;
   if (value >= INT32_MIN && value <= INT32_MAX) setText(item(field), std::to_string(value));
   result = TRUE;  // the arrows keep no position of their own
   return true;

@@ -30,12 +30,6 @@ bool isComboBox(HWND control) {
   return lstrcmpiA(name, "ComboBox") == 0;
 }
 
-HFONT makeFont(const std::wstring& face, int points, bool bold, int dpi) {
-  return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                     DEFAULT_PITCH, face.c_str());
-}
-
 RECT centredOn(const RECT& area, LONG width, LONG height) {
   const LONG left = area.left + (area.right - area.left - width) / 2;
   const LONG top = area.top + (area.bottom - area.top - height) / 2;
@@ -65,6 +59,18 @@ RECT centredPlace(HWND owner, LONG width, LONG height) {
 int WindowDpi(HWND window) {
   const UINT dpi = window != nullptr ? GetDpiForWindow(window) : 0;
   return dpi != 0 ? static_cast<int>(dpi) : 96;
+}
+
+HFONT MakeDialogFont(const std::wstring& face, int points, bool bold, int dpi) {
+  return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                     DEFAULT_PITCH, face.c_str());
+}
+
+std::string WindowText(HWND window) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 DialogWindow::DialogWindow(Application& app, const char* templateName, int hintBase)
@@ -127,14 +133,14 @@ void DialogWindow::setControlFont(int id, const wchar_t* face, int points, bool 
   auto same = std::find_if(controlFonts_.begin(), controlFonts_.end(), [id](const ControlFont& f) { return f.id == id; });
   if (same == controlFonts_.end()) same = controlFonts_.insert(controlFonts_.end(), ControlFont{id, face, points, bold});
   if (same->font != nullptr) DeleteObject(same->font);
-  *same = ControlFont{id, face, points, bold, makeFont(face, points, bold, dpi_)};
+  *same = ControlFont{id, face, points, bold, MakeDialogFont(face, points, bold, dpi_)};
   SendMessageA(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(same->font), TRUE);
 }
 
 void DialogWindow::makeFonts() {
   freeFonts();
-  if (!layout_.fontFace.empty()) dialogFont_ = makeFont(layout_.fontFace, layout_.fontPoints, false, dpi_);
-  for (ControlFont& font : controlFonts_) font.font = makeFont(font.face, font.points, font.bold, dpi_);
+  if (!layout_.fontFace.empty()) dialogFont_ = MakeDialogFont(layout_.fontFace, layout_.fontPoints, false, dpi_);
+  for (ControlFont& font : controlFonts_) font.font = MakeDialogFont(font.face, font.points, font.bold, dpi_);
   if (dialogFont_ != nullptr) {
     SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont_), FALSE);
     for (const ControlPlace& control : layout_.controls)

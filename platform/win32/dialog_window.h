@@ -102,4 +102,11 @@ class DialogWindow : public AppForm {
 // The system's DPI of a window (96 where the system cannot say).
 int WindowDpi(HWND window);
 
+// The font `face` of `points` points at `dpi`, normal or bold, as the dialogs draw text;
+// the caller deletes it.
+HFONT MakeDialogFont(const std::wstring& face, int points, bool bold, int dpi);
+
+// A window's text: a control's caption or what it holds.
+std::string WindowText(HWND window);
+
 }  // namespace orvanel

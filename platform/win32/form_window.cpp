@@ -25,26 +25,6 @@ void registerClass(const FormStyle& style, HICON icon, WNDPROC windowProc) {
 
 }  // namespace
 
-FormStyle centredDialogStyle(std::string className, std::string caption, int clientWidth,
-                             int clientHeight) {
-  FormStyle style;
-  style.className = std::move(className);
-  style.caption = std::move(caption);
-  style.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-  style.exStyle = WS_EX_DLGMODALFRAME;
-  style.background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  RECT frame{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&frame, style.style, FALSE, style.exStyle);
-  RECT work{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  const LONG width = frame.right - frame.left;
-  const LONG height = frame.bottom - frame.top;
-  const LONG left = work.left + (work.right - work.left - width) / 2;
-  const LONG top = work.top + (work.bottom - work.top - height) / 2;
-  style.bounds = {left, top, left + width, top + height};
-  return style;
-}
-
 FormWindow::FormWindow(Application& app, const FormStyle& style) : app_(app) {
   registerClass(style, app.icon(), &FormWindow::windowProc);
   const HWND parentOrOwner = (style.style & WS_CHILD) != 0 ? style.parent : app.handle();

@@ -17,7 +17,7 @@
 namespace orvanel {
 
 struct FormStyle {
-  std::string className;  // the form's class name: "TMainForm", "TPropertiesForm", ...
+  std::string className;  // the form's class name: "TMainForm", "TPreviewForm"
   std::string caption;
   DWORD style = WS_POPUP;
   DWORD exStyle = 0;
@@ -25,11 +25,6 @@ struct FormStyle {
   HWND parent = nullptr;   // with WS_CHILD, the parent; otherwise owned by the application
   HBRUSH background = nullptr;
 };
-
-// A dialog-framed window with a title bar and only a close box, centred on the primary
-// screen's work area, whose client area has the given size.
-FormStyle centredDialogStyle(std::string className, std::string caption, int clientWidth,
-                             int clientHeight);
 
 class FormWindow : public AppForm {
  public:

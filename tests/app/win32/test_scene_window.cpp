@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "display_settings.h"
 #include "platform/win32/application.h"
 #include "platform/win32/scene_window.h"
 
@@ -121,27 +122,17 @@ TEST_F(SceneWindowTest, TheLoopRunsTicksAndTranslatedInputUntilTheFormClosesAndO
   EXPECT_EQ(events.back().kind, InputKind::KeyPressed);
 }
 
-// Runs what reaches this thread until `done` holds; false after 10 seconds without.
-bool pumpUntil(const std::function<bool()>& done) {
-  const ULONGLONG deadline = GetTickCount64() + 10000;
-  while (!done()) {
-    if (GetTickCount64() > deadline) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-  }
-  return true;
-}
-
 // A window on a thread of its own that takes the front as soon as it exists, as another
 // program's window would. This thread keeps taking its messages while waiting for the
 // other, which activation may send messages across.
 class RivalWindow {
  public:
-  RivalWindow() : thread_([this] { run(); }) { pumpUntil([this] { return threadId_ != 0; }); }
+  RivalWindow() : thread_([this] { run(); }) {
+    test::pumpUntil([this] { return threadId_ != 0; }, test::kPatience);
+  }
   ~RivalWindow() {
     PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
-    pumpUntil([this] { return finished_.load(); });
+    test::pumpUntil([this] { return finished_.load(); }, test::kPatience);
     thread_.join();
   }
 
@@ -176,11 +167,11 @@ TEST_F(SceneWindowTest, TakingTheFrontIsNoEventAndLosingItToAnotherThreadIs) {
   };
 
   window.Show();
-  ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == window.handle(); }));
+  ASSERT_TRUE(test::pumpUntil([&] { return GetActiveWindow() == window.handle(); }, test::kPatience));
   EXPECT_FALSE(deactivated());
 
   RivalWindow rival;
-  EXPECT_TRUE(pumpUntil(deactivated));
+  EXPECT_TRUE(test::pumpUntil(deactivated, test::kPatience));
   EXPECT_TRUE(errors.empty());
 }
 

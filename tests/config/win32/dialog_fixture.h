@@ -1,17 +1,21 @@
 // Helpers of the configuration dialogs' Windows tests: the settings key in the real
-// registry (cleared, written, dumped byte for byte), a folder with a small fleet, and
-// ways to drive dialogs through messages.
+// registry (cleared, written, dumped byte for byte), a folder with a small fleet, ways to
+// drive dialogs through messages, and the fixture the tests share.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/win32/application.h"
 #include "settings/reg_unit.h"
 #include "tests/ships/temp_folder.h"
 
@@ -104,6 +108,14 @@ inline std::string textOf(HWND window) {
   return text;
 }
 
+// Where a control stands in the client area of `dialog` (its dialog or page).
+inline RECT placeIn(HWND dialog, HWND control) {
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
 inline std::vector<std::string> captionsOf(HWND list) {
   std::vector<std::string> captions;
   for (int row = 0; row < ListView_GetItemCount(list); ++row) {
@@ -133,6 +145,26 @@ inline void selectRow(HWND list, const std::string& caption) {
     if (caption == text) ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   }
 }
+
+// The base of the dialogs' tests: a fresh application over a cleared settings key, whose
+// error box only keeps what it would have shown; a test fails on any such error.
+class DialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    clearSettings();
+    app_ = std::make_unique<Application>();
+    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
+  }
+  void TearDown() override {
+    app_.reset();
+    pumpMessages();
+    clearSettings();
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+  }
+
+  std::unique_ptr<Application> app_;
+  std::vector<std::string> errors_;
+};
 
 // Runs `action` once the thread's message loop (a modal dialog's, say) is running.
 inline void whenModalRuns(std::function<void()> action) {

@@ -2,8 +2,6 @@
 // file name prompt, the About box and the program's own help.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "config/win32/about_form.h"
 #include "config/win32/dialog_ids.h"
 #include "config/win32/filename_form.h"
@@ -14,12 +12,10 @@
 namespace orvanel {
 namespace {
 
-class CompanionFormsTest : public testing::Test {
+class CompanionFormsTest : public test::DialogTest {
  protected:
   void SetUp() override {
-    test::clearSettings();
-    app_ = std::make_unique<Application>();
-    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
+    DialogTest::SetUp();
     props_ = &app_->CreateForm<TPropertiesForm>();
     filename_ = &app_->CreateForm<TFilenameForm>(props_->models().filename);
     about_ = &app_->CreateForm<TAboutForm>();
@@ -27,21 +23,13 @@ class CompanionFormsTest : public testing::Test {
     props_->services().setModalForm(ModalForm::About, *about_);
     props_->Show();
   }
-  void TearDown() override {
-    app_.reset();
-    test::pumpMessages();
-    test::clearSettings();
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-  }
 
   // The modal dialog of this thread with the given caption, once it is up.
   static HWND dialogCalled(const char* caption) { return FindWindowA("#32770", caption); }
 
-  std::unique_ptr<Application> app_;
   TPropertiesForm* props_ = nullptr;
   TFilenameForm* filename_ = nullptr;
   TAboutForm* about_ = nullptr;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(CompanionFormsTest, ThePromptProposesTheTidiedNameAndGivesTheConfirmedOne) {
@@ -83,10 +71,8 @@ TEST_F(CompanionFormsTest, ThePromptStandsAsLaidOut) {
     ASSERT_NE(prompt, nullptr);
     GetClientRect(prompt, &client);
     for (const int id : {IDC_LABEL1, IDC_FILENAMEEDIT, IDOK, IDCANCEL, IDHELP}) {
-      RECT rect{};
-      GetWindowRect(GetDlgItem(prompt, id), &rect);
-      MapWindowPoints(nullptr, prompt, reinterpret_cast<POINT*>(&rect), 2);
-      seen.emplace_back(test::textOf(GetDlgItem(prompt, id)), rect);
+      const HWND control = GetDlgItem(prompt, id);
+      seen.emplace_back(test::textOf(control), test::placeIn(prompt, control));
     }
     test::click(GetDlgItem(prompt, IDCANCEL));
   });

@@ -3,8 +3,6 @@
 // nothing, its layout at 96 DPI, its texts, its drawing, renaming and activation.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "config/win32/dialog_ids.h"
 #include "config/win32/props_form.h"
 #include "tests/config/win32/dialog_fixture.h"
@@ -12,7 +10,6 @@
 namespace orvanel {
 namespace {
 
-using test::clearSettings;
 using test::RegistryDump;
 using test::stringValue;
 
@@ -21,20 +18,8 @@ std::pair<DWORD, std::vector<BYTE>> dwordValue(DWORD value) {
   return {REG_DWORD, std::vector<BYTE>(bytes, bytes + sizeof value)};
 }
 
-class PropsFormTest : public testing::Test {
+class PropsFormTest : public test::DialogTest {
  protected:
-  void SetUp() override {
-    clearSettings();
-    app_ = std::make_unique<Application>();
-    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
-  }
-  void TearDown() override {
-    app_.reset();
-    test::pumpMessages();
-    clearSettings();
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
-  }
-
   // The settings of a user who has used the dialog before: a missing ship among the used.
   void storeSettings() {
     test::setString("", "Ship Dir", fleet_.folder());
@@ -55,9 +40,7 @@ class PropsFormTest : public testing::Test {
   bool closed() const { return form_->handle() == nullptr; }
 
   test::Fleet fleet_;
-  std::unique_ptr<Application> app_;
   TPropertiesForm* form_ = nullptr;
-  std::vector<std::string> errors_;
 };
 
 TEST_F(PropsFormTest, ShowsTheStoredSettings) {
@@ -220,9 +203,7 @@ TEST_F(PropsFormTest, ControlsStandAsLaidOutAt96Dpi) {
   };
   for (const Place& place : places) {
     const HWND window = control(place.id);
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = test::placeIn(GetParent(window), window);
     EXPECT_TRUE(EqualRect(&rect, &place.rect))
         << place.id << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }

@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "bitmaps/bmp_codec.h"
 #include "config/win32/dialog_ids.h"
@@ -29,10 +28,10 @@ void writePicture(const std::string& path, const Bitmap& picture) {
   test::writeText(path, std::string(bytes.begin(), bytes.end()));
 }
 
-class ShipFileFormTest : public testing::Test {
+class ShipFileFormTest : public test::DialogTest {
  protected:
   void SetUp() override {
-    test::clearSettings();
+    DialogTest::SetUp();
     std::filesystem::create_directories(temp_.file("Ships"));
     Bitmap picture(100, 50);
     picture.setPixel(12, 7, kOrange);
@@ -41,20 +40,12 @@ class ShipFileFormTest : public testing::Test {
                     "[Ship]\r\nBmpName=ship.bmp\r\nShieldHits=4\r\nFacesRight=0\r\nHitAtX=50\r\nHitAtY=25\r\n"
                     "Transparent=1\r\nTransparentColor=255\r\n"
                     "[Phaser]\r\nAtX=90\r\nAtY=20\r\nWidth=2\r\nColour=16711680\r\n");
-    app_ = std::make_unique<Application>();
-    app_->setErrorHandler([this](const std::string& text) { errors_.push_back(text); });
     props_ = &app_->CreateForm<TPropertiesForm>();
     auto& models = props_->models();
     props_->services().setModalForm(ModalForm::ShipFile, app_->CreateForm<TShipFileForm>(models.editor));
     props_->services().setModalForm(ModalForm::GetPos, app_->CreateForm<TGetPosForm>(models.picker));
     props_->services().setModalForm(ModalForm::Filename, app_->CreateForm<TFilenameForm>(models.filename));
     props_->Show();
-  }
-  void TearDown() override {
-    app_.reset();
-    test::pumpMessages();
-    test::clearSettings();
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
   }
 
   std::string ships() const { return temp_.file("Ships") + "\\"; }
@@ -108,17 +99,8 @@ class ShipFileFormTest : public testing::Test {
   }
 
   test::TempFolder temp_;
-  std::unique_ptr<Application> app_;
   TPropertiesForm* props_ = nullptr;
-  std::vector<std::string> errors_;
 };
-
-RECT placeIn(HWND dialog, HWND control) {
-  RECT place{};
-  GetWindowRect(control, &place);
-  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
 
 TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
   struct Expected {
@@ -166,7 +148,7 @@ TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
     EXPECT_EQ(client.bottom, 279);
     for (const Expected& control : controls) {
       const HWND window = GetDlgItem(dialog, control.id);
-      const RECT place = placeIn(dialog, window);
+      const RECT place = test::placeIn(dialog, window);
       EXPECT_TRUE(EqualRect(&place, &control.place))
           << control.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
       if (control.text != nullptr) {
@@ -174,12 +156,12 @@ TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
       }
     }
     for (std::size_t i = 0; i < std::size(spins); ++i) {
-      RECT edit = placeIn(dialog, GetDlgItem(dialog, spins[i].first));
-      const RECT arrows = placeIn(dialog, GetDlgItem(dialog, spins[i].second));
+      RECT edit = test::placeIn(dialog, GetDlgItem(dialog, spins[i].first));
+      const RECT arrows = test::placeIn(dialog, GetDlgItem(dialog, spins[i].second));
       UnionRect(&edit, &edit, &arrows);
       EXPECT_TRUE(EqualRect(&edit, &spinPlaces[i])) << spins[i].first;
     }
-    const RECT combo = placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
+    const RECT combo = test::placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
     EXPECT_EQ(combo.left, 112);
     EXPECT_EQ(combo.top, 16);
     EXPECT_EQ(combo.right, 401);
@@ -324,8 +306,8 @@ TEST_F(ShipFileFormTest, AClickOnThePicturePicksItsPixel) {
     RECT bar{};
     whenPickerShown([&] {
       GetClientRect(pickerWindow(), &client);
-      place = placeIn(pickerWindow(), image());
-      bar = placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
+      place = test::placeIn(pickerWindow(), image());
+      bar = test::placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
       press(image(), c.down, c.up);
     });
     EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), c.picked);
