@@ -85,7 +85,7 @@ void TMainForm::EnterState(TSceneState S) {
     case ssScrollLeft:
     case ssScrollUp:
       PrepareBackdropChange(BackdropChange);
-      BackdropChange.Seam = S == ssScrollLeft ? Backdrop->width() : S == ssScrollUp ? Backdrop->height() : 0;
+      BackdropChange.Seam = SeamAtStart(S, *Backdrop);
       Tick = 0;
       break;
     case ssShowError:
@@ -306,10 +306,7 @@ void TMainForm::StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves) {
 void TMainForm::StepChange() {
   StepBackdropChange(*Backdrop, BackdropChange, State);
   ShowBackground();
-  const int end = State == ssScrollRight  ? Backdrop->width()
-                  : State == ssScrollDown ? Backdrop->height()
-                                          : 0;
-  if (BackdropChange.Seam != end) return;
+  if (BackdropChange.Seam != SeamAtEnd(State, *Backdrop)) return;
   BackdropChange.Planet1.reset();
   BackdropChange.Planet2.reset();
   GoToState(ChooseEnteringShip());

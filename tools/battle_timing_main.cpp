@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/geometry.h"
 #include "platform/dirty_rects.h"
 #include "scene/headless/headless_battle.h"
 #include "tools/options.h"
@@ -41,8 +42,7 @@ double microseconds(Clock::duration d) { return std::chrono::duration<double, st
 // no more than two (a copy's fixed cost taken as 4096 pixels, as that window takes it).
 void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirty) {
   for (const Rect& r : MergeDirtyRects(dirty, 4096)) {
-    const Rect clipped{std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, screen.width()),
-                       std::min(r.Bottom, screen.height())};
+    const Rect clipped = IntersectRect(r, BoundsOf(screen));
     if (clipped.empty()) continue;
     const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * Bitmap::kBytesPerPixel;
     for (int y = clipped.Top; y < clipped.Bottom; ++y)

@@ -71,10 +71,7 @@ bool HeadlessBattle::betweenBattles() const {
     const bool entering = f.State == ssShip1Enters || f.State == ssShip2Enters;
     return entering && f.Tick == 0 && f.Ship1.Active != f.Ship2.Active;
   }
-  return isScroll(f.State) && f.Tick == 0 &&
-         f.BackdropChange.Seam == (f.State == ssScrollLeft  ? f.Backdrop->width()
-                                   : f.State == ssScrollUp ? f.Backdrop->height()
-                                                           : 0);
+  return isScroll(f.State) && f.Tick == 0 && f.BackdropChange.Seam == SeamAtStart(f.State, *f.Backdrop);
 }
 
 MemoryFileSystem FleetFromDisk(const std::filesystem::path& folder, const std::string& as) {

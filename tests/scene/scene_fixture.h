@@ -29,15 +29,22 @@ inline constexpr int kGlyphHeight = FakeTextRenderer::kGlyphHeight;
 // test that does not care which draws a whole battle makes.
 enum class Draws { Scripted, Seeded };
 
+// Small black stand-ins for the program's own effect pictures.
+inline PlantedResources smallEffectPictures() {
+  PlantedResources resources;
+  resources.plant("EXPLODEBMP", Bitmap(25, 24));
+  resources.plant("SHIELDBMP", Bitmap(26, 22));
+  resources.plant("WARPBMP", Bitmap(5, 5));
+  return resources;
+}
+
 struct Scene {
   explicit Scene(Point screenSize = kScreenSize, Draws draws = Draws::Scripted)
-      : host(screenSize, kStartCursor),
+      : resources(smallEffectPictures()),
+        host(screenSize, kStartCursor),
         form{host, timer,
              {registry, files, text, draws == Draws::Scripted ? static_cast<RandomSource&>(random) : seeded,
               resources, sound, desktop}} {
-    resources.plant("EXPLODEBMP", Bitmap(25, 24));
-    resources.plant("SHIELDBMP", Bitmap(26, 22));
-    resources.plant("WARPBMP", Bitmap(5, 5));
     host.onClose([this] { form.FormClose(); });
   }
 

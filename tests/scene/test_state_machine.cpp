@@ -39,11 +39,7 @@ struct ScriptedBattle {
     setup.allowSame = allowSame;
     setup.ships = std::move(ships);
     setup.planets = std::vector<std::string>{};
-    PlantedResources effects;
-    effects.plant("EXPLODEBMP", Bitmap(25, 24));
-    effects.plant("SHIELDBMP", Bitmap(26, 22));
-    effects.plant("WARPBMP", Bitmap(5, 5));
-    battle = std::make_unique<HeadlessBattle>(setup, std::move(files), std::move(effects), &random);
+    battle = std::make_unique<HeadlessBattle>(setup, std::move(files), smallEffectPictures(), &random);
   }
 
   // Every scripted run goes without a failing tick: a script too short would show here.
