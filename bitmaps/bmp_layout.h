@@ -47,7 +47,6 @@ inline void putPixel(std::uint8_t* px, Bgr c) {
   px[2] = c.red;
 }
 
-
 struct DibLayout {
   int width = 0;
   int height = 0;

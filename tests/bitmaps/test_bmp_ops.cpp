@@ -323,6 +323,8 @@ TEST(BmpOps, LeaveEmptyPicturesAlone) {
     AddBitmapSaturated(picture, empty);
     BlitTransparent(picture, empty, 0, 0);
     EXPECT_EQ(pixelsOf(picture), patternPixels(3, 3));
+    EXPECT_EQ(empty.width(), w);
+    EXPECT_EQ(empty.height(), h);
   }
 }
 
