@@ -1,9 +1,9 @@
 // TShipDef: one ship file in memory, a plain value record.
 //
-// A fresh record holds what a ship file without keys reads as (and what the editor
-// shows for a new ship): no picture, 3 shield hits, no phaser, facing left, drawn
-// transparent in black, and a 1-pixel pure green beam at (0, 0). The phaser fields mean
-// something only when Phaser is set.
+// A fresh record holds what a ship file without keys reads as: no picture, 3 shield
+// hits, no phaser, facing left, drawn transparent in black, and a 1-pixel pure green
+// beam at (0, 0). (The editor starts a new ship facing right, with that beam.) The
+// phaser fields mean something only when Phaser is set.
 #pragma once
 
 #include <cstddef>
