@@ -1,6 +1,7 @@
 // The committed art and sample fleet are exactly what the generator makes: it runs
 // into a temporary folder and every file must match the committed one byte for byte,
-// with none missing and none extra on either side.
+// with none missing and none extra on either side. The build's list of the fleet's
+// files (cmake/sample_fleet.cmake) names exactly the files the generator makes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -49,6 +50,16 @@ TEST(ArtGenerator, ReproducesTheCommittedArtAndFleet) {
 
   expectSameTree(fs::path(source) / "resources" / "art", out / "art");
   expectSameTree(fs::path(source) / "fleet", out / "fleet");
+
+  const char* listed = std::getenv("ORVANEL_FLEET_FILES");
+  ASSERT_TRUE(listed);
+  std::set<std::string> list;
+  for (std::string rest = listed; !rest.empty();) {
+    const auto end = rest.find(';');
+    list.insert(rest.substr(0, end));
+    rest = end == std::string::npos ? "" : rest.substr(end + 1);
+  }
+  EXPECT_EQ(list, relativeFiles(out / "fleet")) << "cmake/sample_fleet.cmake lists other files than the generator makes";
   fs::remove_all(out);
 }
 
