@@ -18,8 +18,8 @@
 #include "config/config_models.h"
 #include "config/win32/win32_config_services.h"
 #include "platform/random_generator.h"
-#include "platform/win32/dialog_window.h"
-#include "platform/win32/picture_lists.h"
+#include "dialogkit/win32/dialog_window.h"
+#include "dialogkit/win32/picture_lists.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_registry.h"
 
