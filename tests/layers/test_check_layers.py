@@ -26,12 +26,28 @@ SOUND = {
     "tests/ships/test_ship_file.cpp": '#include "ships/ship_file.h"\n#include "scene/x.h"\n',
     "tests/ships/win32/test_profile.cpp": "#include <windows.h>\n",
     "platform/headless/host.h": "#pragma once\n",
+    "platform/win32/sound.cpp": "#include <windows.h>\n// SND_ASYNC unless it waits\nHWND owner; UINT m = WM_PAINT;\n",
+    "platform/x11/host.h": "#include <X11/Xlib.h>\n#include <alsa/asoundlib.h>\n",
+    "app/x11/hack.cpp": '#include "platform/x11/host.h"\n#include <ft2build.h>\n',
+    # Names of file formats and our own names that merely look alike.
+    "bitmaps/bmp_codec.cpp": "int compression = 0;  // BI_RGB\nconst char* kHWNDLike = \"SWAP_ROWS\";\n",
+    "base/registry.h": "// REG_SZ or REG_DWORD; WMA_FILE, SMOOTH_EDGE, MBOX_WIDTH\n",
 }
 
 FAULTS = [
     ("scene/main_form.cpp", "#ifdef _WIN32\n#include <windows.h>\n#endif\n", "a Windows header"),
     ("tests/ships/test_more.cpp", "#include <mmsystem.h>\n", "a Windows header"),
     ("scene/main_form.cpp", '#include "platform/win32/files.h"\n', "a Windows-side header"),
+    ("scene/main_form.cpp", "#include <X11/Xlib.h>\n", "an X11 header, outside an x11/ folder"),
+    ("platform/win32/files.cpp", "#include <alsa/asoundlib.h>\n", "an X11 header"),
+    ("platform/x11/host.cpp", "#include <windows.h>\n", "a Windows header"),
+    ("tests/scene/test_host.cpp", '#include "platform/x11/host.h"\n', "an X11-side header"),
+    ("scene/win32/window.cpp", '#include "platform/x11/host.h"\n', "an X11-side header"),
+    ("scene/sounds.cpp", "constexpr unsigned kAsync = SND_ASYNC;\n", "names SND_ASYNC, a Windows constant"),
+    ("platform/input_event.h", "// a WM_KEYDOWN pauses\n", "names WM_KEYDOWN"),
+    ("tests/scene/test_window.cpp", "void* window = nullptr;  // the HWND\n", "names HWND"),
+    ("app/x11/hack.cpp", "int style = WS_EX_TOPMOST;\n", "names WS_EX_TOPMOST"),
+    ("config/props_model.cpp", "if (key == VK_F1) help();\n", "names VK_F1"),
     ("bitmaps/drawing.cpp", '#include "ships/ship_file.h"\n', "bitmaps/ may not use ships/ (a higher layer)"),
     ("base/geometry.h", '  #  include "bitmaps/bitmap.h"\n', "base/ may not use bitmaps/"),
     ("settings/reg_unit.cpp", '#include "ships/ship_file.h"\n', "settings/ may not use ships/ (its own layer)"),
