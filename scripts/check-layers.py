@@ -8,9 +8,9 @@ Faults it finds:
 - a file outside every win32/ folder that includes a Windows header, or a header
   from a win32/ folder (tests, benchmarks and fuzzers included); the same for x11/
   folders and the headers of X11 and of the Linux host's libraries;
-- a file outside every win32/ folder that names a Windows constant or handle type
-  (WM_PAINT, SND_ASYNC, HWND...), in code or in a comment: portable code asks for what
-  it means, and the Windows side translates;
+- a portable file (outside every win32/ and x11/ folder) that names a Windows constant
+  or handle type (WM_PAINT, SND_ASYNC, HWND...), in code or in a comment: portable code
+  asks for what it means, and each platform's side translates;
 - a file of a layer that includes a header of a higher layer, or of another folder
   of its own layer;
 - a library of a layer (orvanel_library in a folder's CMakeLists.txt) that links a
@@ -146,12 +146,12 @@ def vocabulary_faults(repo):
     faults = []
     for path in source_files(repo):
         relative = path.relative_to(repo)
-        if side_of(relative) == "win32":
-            continue
+        if side_of(relative) is not None:
+            continue  # a platform's side speaks its platform: ALSA's SND_PCM_*, X's WM_DELETE_WINDOW
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in WINDOWS_CONSTANT.finditer(text):
             line = text.count("\n", 0, match.start()) + 1
-            faults.append(f"{relative}:{line}: names {match.group()}, a Windows constant, outside a win32/ folder")
+            faults.append(f"{relative}:{line}: names {match.group()}, a Windows constant, in portable code")
     return faults
 
 

@@ -28,6 +28,8 @@ SOUND = {
     "platform/headless/host.h": "#pragma once\n",
     "platform/win32/sound.cpp": "#include <windows.h>\n// SND_ASYNC unless it waits\nHWND owner; UINT m = WM_PAINT;\n",
     "platform/x11/host.h": "#include <X11/Xlib.h>\n#include <alsa/asoundlib.h>\n",
+    # ALSA and the X protocol have names of their own that look like Windows ones.
+    "platform/x11/sound.cpp": "int format = SND_PCM_FORMAT_U8;  // and the WM_DELETE_WINDOW atom\n",
     "app/x11/hack.cpp": '#include "platform/x11/host.h"\n#include <ft2build.h>\n',
     # Names of file formats and our own names that merely look alike.
     "bitmaps/bmp_codec.cpp": "int compression = 0;  // BI_RGB\nconst char* kHWNDLike = \"SWAP_ROWS\";\n",
