@@ -48,7 +48,7 @@ FAULTS = [
     ("scene/sounds.cpp", "constexpr unsigned kAsync = SND_ASYNC;\n", "names SND_ASYNC, a Windows constant"),
     ("platform/input_event.h", "// a WM_KEYDOWN pauses\n", "names WM_KEYDOWN"),
     ("tests/scene/test_window.cpp", "void* window = nullptr;  // the HWND\n", "names HWND"),
-    ("app/x11/hack.cpp", "int style = WS_EX_TOPMOST;\n", "names WS_EX_TOPMOST"),
+    ("app/start_mode.cpp", "int style = WS_EX_TOPMOST;\n", "names WS_EX_TOPMOST"),
     ("config/props_model.cpp", "if (key == VK_F1) help();\n", "names VK_F1"),
     ("bitmaps/drawing.cpp", '#include "ships/ship_file.h"\n', "bitmaps/ may not use ships/ (a higher layer)"),
     ("base/geometry.h", '  #  include "bitmaps/bitmap.h"\n', "base/ may not use bitmaps/"),
