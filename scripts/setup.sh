@@ -11,7 +11,9 @@
 #   scripts/setup.sh fuzz    clang and libFuzzer (scripts/fuzz.sh)
 set -euo pipefail
 
-build=(cmake ninja-build g++)
+# The Linux build makes the xscreensaver hack too: X11 with MIT-SHM, FreeType and
+# fontconfig for its text, ALSA for its sounds.
+build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libasound2-dev)
 # Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
 # (without it, with whatever sans serif font fontconfig offers): the texts fit as on
 # Windows, and the OCR of the end-to-end tests is tuned to it.
@@ -21,7 +23,8 @@ case "${1:-}" in
     packages=("${build[@]}" "${windows[@]}" googletest
               python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
               tesseract-ocr tesseract-ocr-eng
-              imagemagick) ;;  # shows a known picture as the desktop to capture
+              imagemagick  # shows a known picture as the desktop to capture
+              xscreensaver python3-xlib fonts-dejavu-core) ;;  # the hack under xscreensaver
   native) packages=("${build[@]}" googletest) ;;
   # ImageMagick makes the animation; DejaVu labels the contact sheet.
   render) packages=("${build[@]}" googletest imagemagick fonts-dejavu-core) ;;
