@@ -20,7 +20,7 @@
 #include "app/x11/hack_settings.h"
 #include "app/x11/hack_target.h"
 #include "app/x11/hosted_scene.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "platform/random_generator.h"
 #include "platform/x11/alsa_sound_player.h"
 #include "platform/x11/freetype_text_renderer.h"
@@ -65,21 +65,18 @@ int run(const HackOptions& options) {
   }
   const auto* target = &std::get<HackTarget>(chosen);
 
-  PosixFileSystem files;
-  const FleetChoice fleet = ChooseFleet(options, files, ORVANEL_INSTALLED_FLEET);
+  HackServices services;
+  const FleetChoice fleet =
+      ChooseFleet(options, services.files, {ORVANEL_INSTALLED_FLEET, kBuiltInFleetFolder});
   if (!fleet.problem.empty()) {
     ReleaseTarget(display, *target);
     XCloseDisplay(display);
     return fail(fleet.problem);
   }
-  MemoryRegistry registry;
-  PlantHackSettings(registry, files, options, fleet.folder);
-
+  PlantHackSettings(services.registry, services.files, options, fleet.folder);
   // Taken before the scene covers the desktop, and only when it is shown.
-  std::optional<Bitmap> desktop;
-  if (options.backdrop == bgDesktop) desktop = CaptureDesktopFor(display, *target);
+  if (options.backdrop == bgDesktop) services.desktop.take(CaptureDesktopFor(display, *target));
 
-  HackServices services(files, registry, std::move(desktop));
   int status = 0;
   {
     X11SceneHost host(display, target->window, target->own());

@@ -23,7 +23,7 @@ std::optional<Bitmap> CaptureFromXScreenSaver(Display* display, Window window);
 
 class CapturedDesktop : public DesktopCapture {
  public:
-  explicit CapturedDesktop(std::optional<Bitmap> picture) : picture_(std::move(picture)) {}
+  void take(std::optional<Bitmap> picture) { picture_ = std::move(picture); }
   bool CopyDesktop(Bitmap& dest) override;
 
  private:

@@ -13,7 +13,6 @@ from Xlib import X, display as xdisplay
 SOURCE = pathlib.Path(os.environ.get("ORVANEL_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[3]))
 HACK = os.environ.get("ORVANEL_HACK", str(SOURCE / "build" / "native" / "app" / "orvanel"))
 FLEET = SOURCE / "fleet"
-ART = SOURCE / "resources" / "art"
 
 
 def wait_until(condition, seconds, what, every=0.1):
@@ -62,8 +61,9 @@ class Xvfb:
 
 
 def start_hack(server, *arguments, environment=None):
-    env = {**os.environ, "DISPLAY": server.name, "ORVANEL_ART_DIR": str(ART), **(environment or {})}
-    env.pop("XSCREENSAVER_WINDOW", None) if "XSCREENSAVER_WINDOW" not in (environment or {}) else None
+    env = {**os.environ, "DISPLAY": server.name}
+    env.pop("XSCREENSAVER_WINDOW", None)  # as if started from a terminal, not by xscreensaver
+    env.update(environment or {})
     return subprocess.Popen([HACK, *arguments], env=env, stderr=subprocess.PIPE, text=True)
 
 

@@ -59,9 +59,10 @@ def test_it_follows_the_window_when_it_grows(server):
     assert status == 0, errors
 
 
-def test_on_the_root_window(server):
+# Without -fleet: the installed fleet, or the one built into the hack.
+def test_on_the_root_window_with_the_fleet_out_of_the_box(server):
     root = server.display.screen().root
-    hack = start_hack(server, "-root", *SHORT_BATTLE)
+    hack = start_hack(server, "-root", "-ships", "Kestrel,Wasp")
     try:
         first = wait_until(lambda: (lambda p: p if lit_fraction(p) > 0.005 else None)(server.picture(root)),
                            30, "the backdrop covers the root window")

@@ -10,7 +10,7 @@ import tempfile
 
 import pytest
 
-from hack_display import ART, FLEET, HACK, Xvfb, lit_fraction, wait_until
+from hack_display import FLEET, HACK, Xvfb, lit_fraction, wait_until
 
 # xscreensaver runs no hacks as root (CI runs as root): then it runs as nobody.
 AS_USER = ["runuser", "-u", "nobody", "--"] if os.geteuid() == 0 else []
@@ -29,7 +29,7 @@ def xscreensaver():
     if AS_USER:
         shutil.chown(home, "nobody")
         os.chmod(home, 0o755)
-    env = {**os.environ, "DISPLAY": server.name, "HOME": str(home), "ORVANEL_ART_DIR": str(ART)}
+    env = {**os.environ, "DISPLAY": server.name, "HOME": str(home)}
     env.pop("XSCREENSAVER_WINDOW", None)
     daemon = subprocess.Popen([*AS_USER, "env", f"HOME={home}", "xscreensaver", "-no-splash"], env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
