@@ -9,6 +9,8 @@
 #   scripts/setup.sh art     regenerate the art (scripts/make-art.sh)
 #   scripts/setup.sh bench   benchmarks and the peer libraries (scripts/bench.sh)
 #   scripts/setup.sh fuzz    clang and libFuzzer (scripts/fuzz.sh)
+#   scripts/setup.sh package the hack's Debian package (scripts/make-deb.sh and
+#                            scripts/check-deb.sh)
 set -euo pipefail
 
 # The Linux build makes the xscreensaver hack too: X11 with MIT-SHM, FreeType and
@@ -32,7 +34,10 @@ case "${1:-}" in
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
   fuzz) packages=(cmake ninja-build clang libfuzzer-14-dev) ;;
-  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz" >&2; exit 2 ;;
+  # dpkg-shlibdeps finds the package's library dependencies; xscreensaver and Xvfb run the
+  # installed hack.
+  package) packages=("${build[@]}" dpkg-dev lintian xscreensaver xvfb x11-utils imagemagick) ;;
+  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz|package" >&2; exit 2 ;;
 esac
 
 missing=()
