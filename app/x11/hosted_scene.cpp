@@ -7,7 +7,7 @@ namespace orvanel {
 
 namespace {
 
-class HostedScene : public X11SceneForm {
+class HostedScene : public SceneForm {
  public:
   HostedScene(FormHost& host, Timer& timer, HackServices& s)
       : form_(host, timer, {s.registry, s.files, s.text, s.random, s.resources, s.sound, s.desktop}) {}
@@ -28,7 +28,7 @@ HackServices::HackServices()
       files(disk, builtInFleet),
       sound([this](const std::string& name) { return resources.wave(name); }) {}
 
-std::unique_ptr<X11SceneForm> MakeHostedScene(FormHost& host, Timer& timer, HackServices& services) {
+std::unique_ptr<SceneForm> MakeHostedScene(FormHost& host, Timer& timer, HackServices& services) {
   return std::make_unique<HostedScene>(host, timer, services);
 }
 

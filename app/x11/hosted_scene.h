@@ -37,6 +37,6 @@ struct HackServices {
   CapturedDesktop desktop;
 };
 
-std::unique_ptr<X11SceneForm> MakeHostedScene(FormHost& host, Timer& timer, HackServices& services);
+std::unique_ptr<SceneForm> MakeHostedScene(FormHost& host, Timer& timer, HackServices& services);
 
 }  // namespace orvanel

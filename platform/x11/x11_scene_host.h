@@ -23,21 +23,12 @@
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/scene_form.h"
 #include "platform/x11/x11_presenter.h"
 
 namespace orvanel {
 
-// The events of the hosted form, as the host raises them.
-class X11SceneForm {
- public:
-  virtual ~X11SceneForm() = default;
-  virtual void FormCreate() = 0;
-  virtual void FormShow() = 0;
-  virtual void FormClose() = 0;
-  virtual void TimerTick() = 0;
-};
-
-using X11FormFactory = std::function<std::unique_ptr<X11SceneForm>(FormHost& host, Timer& timer)>;
+using X11FormFactory = std::function<std::unique_ptr<SceneForm>(FormHost& host, Timer& timer)>;
 
 class X11SceneHost : public FormHost, public Timer {
  public:
@@ -91,7 +82,7 @@ class X11SceneHost : public FormHost, public Timer {
   bool own_;
   Atom deleteWindow_;
   X11Presenter presenter_;
-  std::unique_ptr<X11SceneForm> form_;
+  std::unique_ptr<SceneForm> form_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
   InputHook inputHook_;
