@@ -6,6 +6,7 @@
 
 #include "config/tab_look.h"
 #include "config/win32/dialog_ids.h"
+#include "platform/win32/all_users_data_folder.h"
 #include "platform/win32/picture_button.h"
 
 namespace orvanel {
@@ -64,8 +65,9 @@ COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // bo
 TPropertiesForm::TPropertiesForm(Application& app, HWND owner)
     : DialogWindow(app, "PROPS", kHintBase),
       owner_(owner),
+      settings_(registry_, files_, {InstalledFleetFolder(AllUsersDataFolder())}),
       services_(app, app.title(), [this] { return handle(); }, [this](ListId list) { focusList(list); }),
-      models_(registry_, files_, services_),
+      models_(settings_, files_, services_),
       shipsPage_(app, "SHIPSHT", kHintBase),
       planetsPage_(app, "PLANETSHT", kHintBase) {
   createModeless(owner_ != nullptr ? owner_ : app.handle());

@@ -22,6 +22,7 @@
 #include "platform/win32/picture_lists.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_registry.h"
+#include "settings/out_of_the_box.h"
 
 namespace orvanel {
 
@@ -86,6 +87,8 @@ class TPropertiesForm : public DialogWindow {
   HWND owner_;
   Win32Registry registry_;
   Win32FileSystem files_;
+  // A user without settings sees the installed sample fleet, as if chosen.
+  OutOfTheBoxRegistry settings_;
   Win32ConfigServices services_;
   ConfigModels models_;
   RandomGenerator random_;
