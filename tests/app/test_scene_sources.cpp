@@ -18,22 +18,11 @@ const std::string kBuiltInShips = std::string(kBuiltInFleetFolder) + "Ships\\";
 // The scene form on the headless host, reading through SceneSources over an in-memory
 // registry and disk.
 struct SourcedScene {
-  SourcedScene()
-      : resources(test::smallEffectPictures()),
-        host(test::kScreenSize, test::kStartCursor),
-        form{host, timer, {sources.registry(), sources.files(), text, random, resources, sound, desktop}} {}
-
   MemoryRegistry user;
   MemoryFileSystem disk;
   SceneSources sources{user, disk, kInstalled};
-  FakeTextRenderer text;
-  SeededRandom random{3};
-  PlantedResources resources;
-  RecordingSoundPlayer sound;
-  PlantedDesktop desktop;
-  HeadlessHost host;
-  HeadlessTimer timer;
-  TMainForm form;
+  test::Scene scene{sources.registry(), sources.files(), test::kScreenSize, test::Draws::Seeded};
+  TMainForm& form = scene.form;
 };
 
 TEST(SceneSources, WithoutASettingsKeyTheSceneFliesTheBuiltInFleet) {

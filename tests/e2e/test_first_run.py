@@ -14,7 +14,7 @@ import pytest
 from PIL import Image
 
 from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to, wait_until, xdo
-from screen import screenshot, similar
+from screen import read_line, screenshot, similar
 from test_battle import ships_moving, wait_for
 from test_configuration import CAPTION, wait_for_window
 from test_installer import Prefix, fleet_folder
@@ -163,14 +163,10 @@ def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
 def folder_box_text(window: str) -> str:
     """The text of the "QELTA Folder" box (120, 8, 337 x 24 in the client area at 96 DPI),
     read by OCR: black on white, scaled up."""
-    shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True, check=True).stdout
-    box = Image.open(io.BytesIO(shot)).convert("L").crop((122, 10, 455, 30))
-    big = box.resize((box.width * 4, box.height * 4), Image.LANCZOS)
-    buf = io.BytesIO()
-    big.save(buf, format="PNG")
-    out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "7"], input=buf.getvalue(),
-                         capture_output=True, check=True).stdout.decode("utf-8", "replace")
-    return " ".join(out.split())
+    shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True)
+    if shot.returncode != 0:
+        return ""  # not mapped yet: the caller looks again
+    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop((122, 10, 455, 30)))
 
 
 def query(prefix: Prefix, key: str) -> dict:
