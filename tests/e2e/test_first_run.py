@@ -16,7 +16,7 @@ from PIL import Image
 from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to, wait_until, xdo
 from screen import read_line, screenshot, similar
 from test_battle import ships_moving, wait_for
-from test_configuration import CAPTION, wait_for_window
+from test_configuration import CAPTION, until_it_shows, wait_for_window
 from test_installer import Prefix, fleet_folder
 
 FLEET = Path(__file__).resolve().parents[2] / "fleet"
@@ -71,7 +71,7 @@ def ships_shown(image: Image.Image, known: dict) -> set:
     return shown
 
 
-def assert_battle_of(known: dict) -> set:
+def wait_for_battle_of(known: dict) -> set:
     """Waits until ships of `known` show and move, and returns which showed."""
     seen = wait_until(lambda: ships_shown(screenshot(), known), 60, "no ship of the fleet showed")
     wait_for(ships_moving, 30, "the ships moving")
@@ -93,8 +93,7 @@ def test_a_lone_orvanel_scr_with_no_settings_flies_the_built_in_fleet(scr, no_ke
     shutil.copy(scr, lone)
     saver = Saver(str(lone), "/S")
     try:
-        seen = assert_battle_of(signatures(FLEET / "Ships"))
-        assert seen
+        wait_for_battle_of(signatures(FLEET / "Ships"))
         assert saver.running()
     finally:
         saver.kill()
@@ -150,7 +149,7 @@ def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
     own_ship(ships)
     saver = start_installed(no_key, "/S")
     try:
-        assert assert_battle_of(signatures(ships)) == {"Mine.shp"}
+        assert wait_for_battle_of(signatures(ships)) == {"Mine.shp"}
         assert saver.poll() is None
     finally:
         saver.kill()
@@ -183,7 +182,10 @@ def query(prefix: Prefix, key: str) -> dict:
 def open_dialog(prefix: Prefix):
     dialog = start_installed(prefix, "/C")
     window = wait_for_window(CAPTION)
+    # No window manager: the dialog gets the keyboard, then a click into the folder box
+    # makes it the active window (as test_configuration does), so that keys reach it.
     subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
+    until_it_shows(window, lambda: xdo("mousemove", "--window", window, "288", "20", "click", "1"))
     return dialog, window
 
 
