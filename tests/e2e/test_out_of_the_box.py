@@ -16,7 +16,7 @@ from PIL import Image
 from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to, wait_until, xdo
 from screen import read_line, screenshot, similar
 from test_battle import ships_moving, wait_for
-from test_configuration import CAPTION, until_it_shows, wait_for_window
+from test_configuration import CAPTION, wait_for_window
 from test_installer import Prefix, fleet_folder
 
 FLEET = Path(__file__).resolve().parents[2] / "fleet"
@@ -103,7 +103,7 @@ def test_a_lone_orvanel_scr_with_no_settings_flies_the_built_in_fleet(scr, no_ke
 @pytest.fixture(scope="module")
 def installed(tmp_path_factory, setup_exe):
     """A Wine prefix of its own with the saver and its fleet installed silently."""
-    prefix = Prefix(tmp_path_factory.mktemp("first-run"))
+    prefix = Prefix(tmp_path_factory.mktemp("out-of-the-box"))
     assert prefix.wine(setup_exe, "/S").returncode == 0
     yield prefix
     prefix.close()
@@ -182,28 +182,28 @@ def query(prefix: Prefix, key: str) -> dict:
 def open_dialog(prefix: Prefix):
     dialog = start_installed(prefix, "/C")
     window = wait_for_window(CAPTION)
-    # No window manager: the dialog gets the keyboard, then a click into the folder box
-    # makes it the active window (as test_configuration does), so that keys reach it.
-    subprocess.run(["xdotool", "windowfocus", window], capture_output=True)
-    until_it_shows(window, lambda: xdo("mousemove", "--window", window, "288", "20", "click", "1"))
+    wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
+               "the folder box does not show the installed fleet's folder")
     return dialog, window
 
 
-def test_after_an_install_the_dialog_shows_the_installed_fleet_and_ok_stores_it(no_key):
-    # Cancel (Esc) stores nothing.
-    dialog, window = open_dialog(no_key)
-    wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
-               "the folder box does not show the installed fleet's folder")
-    xdo("key", "Escape")
-    dialog.wait(timeout=30)
-    assert not no_key.key_exists(SETTINGS_KEY)
+def press(window: str, button: tuple) -> None:
+    """A click on a button of the dialog, given by its middle in the client area at 96 DPI."""
+    xdo("mousemove", "--window", window, str(button[0]), str(button[1]), "click", "1")
 
-    # OK (Enter) stores the folder and every ship and planet of it.
+
+OK_BUTTON, CANCEL_BUTTON = (54, 276), (139, 276)
+
+
+def test_after_an_install_the_dialog_shows_the_installed_fleet_and_ok_stores_it(no_key):
     dialog, window = open_dialog(no_key)
-    wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
-               "the folder box does not show the installed fleet's folder")
-    xdo("key", "Return")
-    dialog.wait(timeout=30)
+    press(window, CANCEL_BUTTON)
+    assert dialog.wait(timeout=30) == 0
+    assert not no_key.key_exists(SETTINGS_KEY), "Cancel stored settings"
+
+    dialog, window = open_dialog(no_key)
+    press(window, OK_BUTTON)
+    assert dialog.wait(timeout=30) == 0
     main = query(no_key, SETTINGS_KEY)
     assert main["Ship Dir"].lower() == INSTALLED_FOLDER.lower()
     assert (main["Allow Same"], main["Sounds On"], main["Background"]) == ("0x0", "0x1", "0x0")
