@@ -1,5 +1,6 @@
 #include "settings/reg_unit.h"
 
+#include <memory>
 #include <optional>
 
 #include "base/errors.h"
@@ -37,11 +38,18 @@ bool readList(Registry& registry, const char* keyPath, const char* prefix, std::
   }
 }
 
+// A write that cannot reach its key has failed as surely as one whose value is refused,
+// and is reported the same way.
+std::unique_ptr<RegistryKey> keyForWriting(Registry& registry, const char* keyPath) {
+  auto key = registry.openKey(keyPath, true);
+  if (!key) throw RegistryError(std::string("The settings key ") + keyPath + " cannot be opened or created.");
+  return key;
+}
+
 // Stale entries of a longer list are deleted first so that the stored list ends right
 // after the new last entry.
 void writeList(Registry& registry, const char* keyPath, const char* prefix, const std::vector<std::string>& list) {
-  auto key = registry.openKey(keyPath, true);
-  if (!key) return;
+  auto key = keyForWriting(registry, keyPath);
   for (std::size_t position = list.size() + 1;; ++position) {
     std::string name = listValueName(prefix, position);
     if (!exists(*key, name)) break;
@@ -61,7 +69,7 @@ std::optional<std::int32_t> readSetting(Registry& registry, const char* name) {
 }
 
 void writeSetting(Registry& registry, const char* name, std::int32_t value) {
-  if (auto key = registry.openKey(kSettingsKey, true)) key->writeInteger(name, value);
+  keyForWriting(registry, kSettingsKey)->writeInteger(name, value);
 }
 
 bool readFlag(Registry& registry, const char* name, bool& flag) {
@@ -103,7 +111,7 @@ bool ReadShipDir(Registry& registry, std::string& dir) {
 }
 
 void WriteShipDir(Registry& registry, const std::string& dir) {
-  if (auto key = registry.openKey(kSettingsKey, true)) key->writeString(kShipDirValue, dir);
+  keyForWriting(registry, kSettingsKey)->writeString(kShipDirValue, dir);
 }
 
 bool ReadAllowSame(Registry& registry, bool& flag) { return readFlag(registry, kAllowSameValue, flag); }

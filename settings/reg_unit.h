@@ -5,8 +5,8 @@
 // Reads report a missing key or value by returning false and never write defaults;
 // callers apply them. ReadAllowSame, ReadSoundsOn and ReadBackground raise
 // RegistryError for a value of the wrong type; the list and folder reads swallow every
-// failure into their false result. Writes do nothing when the key cannot be opened or
-// created, and raise RegistryError when a value cannot be written or deleted.
+// failure into their false result. Writes raise RegistryError when their key cannot be
+// opened or created, or a value cannot be written or deleted.
 #pragma once
 
 #include <cstdint>

@@ -118,13 +118,29 @@ TEST_F(PropsSettings, OkWithoutAUsableFolderWritesNothingAndSaysNothing) {
   EXPECT_TRUE(services.errors.empty());
 }
 
-TEST_F(PropsSettings, AFailedRegistryWriteKeepsTheDialogOpenAndSaysSo) {
-  plantFleet();
-  props.DirEdit = kFleet;
-  registry.failValueWrites(true);
-  EXPECT_FALSE(props.OKBtnClick());
-  ASSERT_EQ(services.errors.size(), 1u);
-  EXPECT_EQ(services.errors[0].rfind("The settings could not be saved", 0), 0u) << services.errors[0];
+// A refused value and a settings key that cannot be opened or created alike.
+TEST(PropsSettingsSaved, AFailedRegistryWriteKeepsTheDialogOpenWithTheUsersInputAndSaysSo) {
+  for (void (MemoryRegistry::*failure)(bool) : {&MemoryRegistry::failValueWrites, &MemoryRegistry::refuseKeys}) {
+    ConfigWorld w;
+    w.plantFleet();
+    w.files.addFile(kShips + "a.shp");
+    PropsModel& props = w.models.props;
+    props.FormShow();
+    props.DirEdit = kFleet;
+    props.DirEditExit();
+    props.AvailableList.select(props.AvailableList.items().front().id);
+    props.AddBtnClick();
+    props.SoundBtnDown = false;
+    (w.registry.*failure)(true);
+    EXPECT_FALSE(props.OKBtnClick());
+    (w.registry.*failure)(false);
+    ASSERT_EQ(w.services.errors.size(), 1u);
+    EXPECT_EQ(w.services.errors[0].rfind("The settings could not be saved", 0), 0u) << w.services.errors[0];
+    EXPECT_EQ(props.DirEdit, kFleet);
+    EXPECT_EQ(props.UsedList.captions(), std::vector<std::string>{"a.shp"});
+    EXPECT_FALSE(props.SoundBtnDown);
+    EXPECT_FALSE(w.registry.value(kSettingsKey, "Ship Dir"));
+  }
 }
 
 TEST_F(PropsSettings, CheckFoldersTidiesTheFolderText) {
