@@ -6,11 +6,16 @@
 
 Faults it finds:
 - a file outside every win32/ folder that includes a Windows header, or a header
-  from a win32/ folder (tests, benchmarks and fuzzers included);
+  from a win32/ folder (tests, tools, benchmarks and fuzzers included);
 - a file of a layer that includes a header of a higher layer, or of another folder
   of its own layer;
+- a file of a layer that includes a header from outside the layers (tests/, tools/,
+  bench/, fuzz/, resources/);
+- production code (a layer's file outside every headless/ folder) that includes a
+  test stand-in (a header from a headless/ folder);
 - a library of a layer (orvanel_library in a folder's CMakeLists.txt) that links a
-  library of a higher layer or of another folder of its own layer;
+  library of a higher layer or of another folder of its own layer, or, outside a
+  headless/ folder, a library of the stand-ins;
 - docs/architecture.md without the diagram that --diagram prints.
 
 Includes are read from every #include line, whatever preprocessor condition it sits
@@ -32,11 +37,14 @@ LAYERS = [
                                "ResourceLoader, RandomSource, SoundPlayer,\n"
                                "DesktopCapture), the random generator"),
     ("hosts", ["platform/headless", "platform/win32"], "the headless stand-ins; the Win32 implementations"),
+    ("dialog kit", ["dialogkit"], "win32/: the dialog window and its layouts, the common\n"
+                                  "dialogs, picture lists and picture buttons"),
     ("forms", ["scene", "preview", "config"], "the forms' portable rules; win32/: their windows"),
     ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr"),
 ]
-# Tools and tests stand outside the layers: they may use any of them.
-OUTSIDE = ["resources", "tests", "bench", "fuzz"]
+# Tools and tests stand outside the layers: they may use any of them, and no layer may
+# use them.
+OUTSIDE = ["resources", "tests", "tools", "bench", "fuzz"]
 
 WINDOWS_HEADERS = {
     "windows.h", "windef.h", "winbase.h", "winnt.h", "winuser.h", "wingdi.h", "winreg.h",
@@ -68,6 +76,11 @@ def module_of(relative, ranks):
 
 def is_windows_side(relative):
     return "win32" in relative.parts[:-1]
+
+
+def is_stand_in(relative):
+    """Whether a path lies in a headless/ folder: the stand-ins for tests and tools."""
+    return "headless" in relative.parts[:-1]
 
 
 def resolve(repo, including, name):
@@ -107,32 +120,42 @@ def include_faults(repo, ranks):
                 continue
             if not is_windows_side(relative) and is_windows_side(target):
                 faults.append(f"{where}, a Windows-side header, outside a win32/ folder")
-            target_module = module_of(target, ranks)
-            if module is None or target_module is None or target_module == module:
+            if module is not None and target.parts[0] in OUTSIDE:
+                faults.append(f"{where}: {module}/ may not use {target.parts[0]}/ (outside the layers)")
                 continue
-            if ranks[target_module] >= ranks[module]:
+            target_module = module_of(target, ranks)
+            if module is None or target_module is None:
+                continue
+            if target_module != module and ranks[target_module] >= ranks[module]:
                 faults.append(f"{where}: {module}/ may not use {target_module}/ "
                               f"({'its own layer' if ranks[target_module] == ranks[module] else 'a higher layer'})")
+            elif is_stand_in(target) and not is_stand_in(relative):
+                faults.append(f"{where}, a test stand-in, in production code")
     return faults
 
 
 def library_faults(repo, ranks):
     owner = {}
+    stand_ins = set()
     links = []
     tops = [folder for folder in ranks if "/" not in folder]
     for lists in sorted(path for top in tops for path in (repo / top).rglob("CMakeLists.txt")):
-        relative = lists.parent.relative_to(repo)
-        module = module_of(relative / "CMakeLists.txt", ranks)
+        relative = lists.relative_to(repo)
+        module = module_of(relative, ranks)
         for match in LIBRARY.finditer(lists.read_text(encoding="utf-8")):
             name, arguments = match.groups()
             owner[name] = module
+            if is_stand_in(relative):
+                stand_ins.add(name)
             deps = arguments.split("DEPS", 1)[1].split() if "DEPS" in arguments else []
-            links.append((lists.relative_to(repo), name, module, deps))
+            links.append((relative, name, module, deps))
     faults = []
     for where, name, module, deps in links:
         for dep in deps:
             if dep in owner and owner[dep] != module and ranks[owner[dep]] >= ranks[module]:
                 faults.append(f"{where}: {name} ({module}/) links {dep} ({owner[dep]}/)")
+            elif dep in stand_ins and name not in stand_ins:
+                faults.append(f"{where}: {name} ({module}/) links {dep}, a test stand-in, in production code")
     return faults
 
 

@@ -25,7 +25,12 @@ SOUND = {
     "scene/win32/window.cpp": '#include "platform/win32/files.h"\n',
     "tests/ships/test_ship_file.cpp": '#include "ships/ship_file.h"\n#include "scene/x.h"\n',
     "tests/ships/win32/test_profile.cpp": "#include <windows.h>\n",
+    "tests/support/pictures.h": "#pragma once\n",
     "platform/headless/host.h": "#pragma once\n",
+    "platform/headless/CMakeLists.txt": "orvanel_library(orvanel_headless SOURCES host.cpp)\n",
+    "scene/headless/battle.h": '#include "platform/headless/host.h"\n',
+    "scene/headless/CMakeLists.txt": "orvanel_library(orvanel_battle SOURCES b.cpp DEPS orvanel_headless)\n",
+    "tools/render.cpp": '#include "scene/headless/battle.h"\n#include "tests/support/pictures.h"\n',
 }
 
 FAULTS = [
@@ -36,6 +41,11 @@ FAULTS = [
     ("base/geometry.h", '  #  include "bitmaps/bitmap.h"\n', "base/ may not use bitmaps/"),
     ("settings/reg_unit.cpp", '#include "ships/ship_file.h"\n', "settings/ may not use ships/ (its own layer)"),
     ("platform/form_host.h", '#include "platform/headless/host.h"\n', "platform/ may not use platform/headless/"),
+    ("tools/soak.cpp", "#include <windows.h>\n", "a Windows header"),
+    ("scene/main_form.cpp", '#include "platform/headless/host.h"\n', "a test stand-in, in production code"),
+    ("config/win32/form.cpp", '#include "tests/support/pictures.h"\n', "config/ may not use tests/"),
+    ("scene/CMakeLists.txt", "orvanel_library(orvanel_scene SOURCES a.cpp DEPS orvanel_headless)\n",
+     "orvanel_scene (scene/) links orvanel_headless, a test stand-in"),
     ("base/CMakeLists.txt", "orvanel_library(orvanel_base SOURCES a.cpp DEPS orvanel_bitmaps)\n",
      "orvanel_base (base/) links orvanel_bitmaps (bitmaps/)"),
 ]

@@ -1,4 +1,4 @@
-#include "platform/win32/common_dialogs.h"
+#include "dialogkit/win32/common_dialogs.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
@@ -13,7 +13,7 @@ namespace orvanel {
 
 namespace {
 
-// The preview's control in the PICTUREPREVIEW template (platform_dialogs.rc).
+// The preview's control in the PICTUREPREVIEW template (common_dialogs.rc).
 constexpr int kPreviewId = 1120;
 
 int CALLBACK setBrowserTitle(HWND window, UINT message, LPARAM, LPARAM title) {

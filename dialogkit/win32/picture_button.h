@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/picture_lists.h"
+#include "dialogkit/win32/picture_lists.h"
 
 namespace orvanel {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/dialog_window.h"
+#include "dialogkit/win32/dialog_window.h"
 
 #include <commctrl.h>
 

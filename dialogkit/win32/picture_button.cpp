@@ -1,4 +1,4 @@
-#include "platform/win32/picture_button.h"
+#include "dialogkit/win32/picture_button.h"
 
 namespace orvanel {
 

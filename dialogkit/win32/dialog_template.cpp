@@ -1,4 +1,4 @@
-#include "platform/win32/dialog_template.h"
+#include "dialogkit/win32/dialog_template.h"
 
 #include <cstdint>
 #include <cstring>

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/win32/application.h"
-#include "platform/win32/dialog_template.h"
+#include "dialogkit/win32/dialog_template.h"
 
 namespace orvanel {
 
