@@ -15,7 +15,7 @@
 
 #include "bitmaps/bitmap.h"
 #include "bitmaps/bmp_codec.h"
-#include "platform/win32/common_dialogs.h"
+#include "dialogkit/win32/common_dialogs.h"
 #include "tests/bitmaps/bmp_builder.h"
 #include "tests/config/win32/dialog_fixture.h"
 

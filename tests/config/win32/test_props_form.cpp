@@ -120,7 +120,7 @@ TEST_F(PropsFormTest, OkThatCannotSaveSaysSoAndStaysOpen) {
                             nullptr),
             ERROR_SUCCESS);
   RegCloseKey(key);
-  TPropertiesForm& form = show();
+  show();
   SetWindowTextA(control(IDC_DIREDIT), fleet_.folder().c_str());
   test::click(control(IDC_SOUNDBTN));
   std::string message;
@@ -131,7 +131,7 @@ TEST_F(PropsFormTest, OkThatCannotSaveSaysSoAndStaysOpen) {
   EXPECT_EQ(message.rfind("The settings could not be saved", 0), 0u) << message;
   EXPECT_FALSE(closed());
   EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), fleet_.folder());
-  EXPECT_FALSE(form.models().props.SoundBtnDown);
+  EXPECT_FALSE(configuration_->models().props.SoundBtnDown);
 }
 
 // Every way out but OK: the Cancel button, the close box, and Esc through the dialog
