@@ -1,5 +1,8 @@
 // The properties dialog's settings: what FormShow shows, what OK writes, and the folder
 // check that both rely on.
+#include <algorithm>
+#include <map>
+
 #include "settings/reg_unit.h"
 #include "tests/config/config_fixture.h"
 
@@ -103,6 +106,39 @@ TEST_F(PropsSettings, OkWritesEverySettingInSortedOrderWhenOnlyShipsExists) {
   EXPECT_EQ(registry.value(kSettingsKey, "Allow Same"), MemoryValue::dword(1));
   EXPECT_EQ(registry.value(kSettingsKey, "Sounds On"), MemoryValue::dword(0));
   EXPECT_EQ(registry.value(kSettingsKey, "Background"), MemoryValue::dword(1));
+}
+
+// Every setting of the table, stored with a value other than its default, reaches its
+// control and goes back as it was on OK, over other values stored meanwhile.
+TEST_F(PropsSettings, EverySettingOfTheTableGoesThroughTheDialogUnchanged) {
+  plantFleet();
+  const auto store = [&](const SettingRow& row, bool first) {
+    switch (row.type) {
+      case SettingType::Folder: return WriteFolder(registry, row.id, first ? kFleet : "C:\\Elsewhere\\");
+      case SettingType::List:
+        return WriteList(registry, row.id, first ? std::vector<std::string>{"a.x", "b.x"} : std::vector<std::string>{});
+      case SettingType::Flag: return WriteFlag(registry, row.id, first != DefaultFlag(row.id));
+      case SettingType::Number:
+        return WriteNumber(registry, row.id, first ? (row.fallback + 1) % std::max(row.choices, 2) : row.fallback);
+    }
+  };
+  const auto stored = [&] {
+    std::map<std::string, MemoryValue> values;
+    for (const SettingRow& row : kSettings)
+      for (const std::string& name : registry.valueNames(row.key)) values[row.key + ("\\" + name)] = *registry.value(row.key, name);
+    return values;
+  };
+  for (const SettingRow& row : kSettings) store(row, true);
+  const auto before = stored();
+  const auto lists = std::count_if(std::begin(kSettings), std::end(kSettings),
+                                   [](const SettingRow& row) { return row.type == SettingType::List; });
+  ASSERT_EQ(before.size(), std::size(kSettings) + lists) << "every setting, and two entries of each list";
+
+  props.FormShow();
+  for (const SettingRow& row : kSettings) store(row, false);
+  ASSERT_TRUE(props.OKBtnClick());
+
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(PropsSettings, OkWithoutAUsableFolderWritesNothingAndSaysNothing) {
