@@ -64,6 +64,6 @@ constexpr bool EverySettingHasItsRowInPlace() {
     if (static_cast<std::size_t>(kSettings[i].id) != i) return false;
   return true;
 }
-static_assert(EverySettingHasItsRowInPlace(), "kSettings needs one row for each Setting, in the Setting's order");
+static_assert(EverySettingHasItsRowInPlace(), "kSettingCount Settings, each with its row in kSettings in its own place");
 
 }  // namespace orvanel
