@@ -110,13 +110,19 @@ TEST(SettingsTable, TheReadmeListsEverySettingWithItsDefault) {
   EXPECT_EQ(lists, listsWithPrefixes());
 }
 
-// The installer may name the key (its uninstaller removes it) and write first settings;
-// whatever it writes is a setting of the table with its default.
+// The installer names the key (its uninstaller removes it with /REMOVESETTINGS); should it
+// write settings, each is a setting of the table with its default.
 TEST(SettingsTable, TheInstallerNamesTheKeyOnceAndOnlySettingsOfTheTable) {
   const std::string script = sourceText("installer/orvanel.nsi");
-  const auto defines = matches(script, R"re(!define SETTINGS_KEY "([^"]*)")re");
-  ASSERT_EQ(defines.size(), 1u);
-  EXPECT_EQ(defines[0][0], kSettingsKey);
+  std::map<std::string, std::string> defines;
+  for (const auto& define : matches(script, R"re(!define (\w+) "([^"]*)")re")) defines[define[0]] = define[1];
+  // ${NAME} in a define's value stands for that define's value.
+  std::string settingsKey = "${SETTINGS_KEY}";
+  for (std::smatch use; std::regex_search(settingsKey, use, std::regex(R"re(\$\{(\w+)\})re"));) {
+    ASSERT_TRUE(defines.contains(use.str(1))) << use.str(1) << " is not defined";
+    settingsKey = use.prefix().str() + defines[use.str(1)] + use.suffix().str();
+  }
+  EXPECT_EQ(settingsKey, kSettingsKey);
   EXPECT_EQ(script.find(kSettingsKey), script.rfind(kSettingsKey)) << "the key is spelt out again instead of ${SETTINGS_KEY}";
 
   for (const auto& write : matches(script, R"re(WriteReg(Str|ExpandStr|DWORD) HKCU "\$\{SETTINGS_KEY\}" "([^"]*)" (\S+))re"))
