@@ -57,9 +57,6 @@ void PropsModel::refreshLists(const Page& page) {
 void PropsModel::RefreshShipLists() { refreshLists(shipsPage()); }
 void PropsModel::RefreshPlanetLists() { refreshLists(planetsPage()); }
 
-std::vector<std::string> PropsModel::GetUsedShips() const { return UsedList.captions(); }
-std::vector<std::string> PropsModel::GetUsedPlanets() const { return PlanetUsedList.captions(); }
-
 void PropsModel::addSelected(const Page& page) {
   for (const ItemId id : page.available.selectedIds()) {
     page.used.add(page.available.find(id)->caption, kFilePresentImage);

@@ -22,6 +22,7 @@
 #include "scene/backdrop_change.h"
 #include "scene/scene_ship.h"
 #include "scene/scene_state.h"
+#include "settings/settings_table.h"
 
 namespace orvanel {
 
@@ -42,8 +43,6 @@ struct SceneServices {
   SoundPlayer& sound;
   DesktopCapture& desktop;  // the desktop as it was before the scene covered it
 };
-
-enum TBackgroundKind : std::uint8_t { bgSpace = 0, bgDesktop = 1, bgBlack = 2 };
 
 class TMainForm {
  public:

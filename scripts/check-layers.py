@@ -36,7 +36,7 @@ LAYERS = [
     ("base", ["base"], "errors, geometry, the FileSystem and Registry interfaces,\n"
                        "the atomic file write, the digit reader"),
     ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec"),
-    ("ships, settings", ["ships", "settings"], "ship files and their INI engine; RegUnit"),
+    ("ships, settings", ["ships", "settings"], "ship files, their INI engine; the settings table, RegUnit"),
     ("platform", ["platform"], "the host interfaces (FormHost, Timer, TextRenderer,\n"
                                "ResourceLoader, RandomSource, SoundPlayer,\n"
                                "DesktopCapture), the random generator"),

@@ -187,4 +187,14 @@ inline void whenModalRuns(std::function<void()> action) {
   });
 }
 
+// Once a message box is up: keeps its text in `text` and closes it.
+inline void answerMessageBox(std::string& text) {
+  whenModalRuns([&text] {
+    const HWND box = GetActiveWindow();
+    ASSERT_NE(box, nullptr);
+    text = textOf(GetDlgItem(box, 0xFFFF));
+    SendMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+}
+
 }  // namespace orvanel::test

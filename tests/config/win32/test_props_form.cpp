@@ -110,6 +110,30 @@ TEST_F(PropsFormTest, OkWithoutAFolderWritesNothingAndStaysOpen) {
   EXPECT_TRUE(test::dumpSettings().empty());
 }
 
+// The settings key cannot be created below a volatile key, which takes only volatile
+// subkeys: OK says so once and leaves the dialog open with what the user chose.
+TEST_F(PropsFormTest, OkThatCannotSaveSaysSoAndStaysOpen) {
+  const char* vendor = "Software\\Kestwick";
+  RegDeleteKeyA(HKEY_CURRENT_USER, vendor);  // only when empty: no settings are lost
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, vendor, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  show();
+  SetWindowTextA(control(IDC_DIREDIT), fleet_.folder().c_str());
+  test::click(control(IDC_SOUNDBTN));
+  std::string message;
+  test::answerMessageBox(message);
+  test::click(control(IDOK));
+  RegDeleteKeyA(HKEY_CURRENT_USER, vendor);
+
+  EXPECT_EQ(message.rfind("The settings could not be saved", 0), 0u) << message;
+  EXPECT_FALSE(closed());
+  EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), fleet_.folder());
+  EXPECT_FALSE(configuration_->models().props.SoundBtnDown);
+}
+
 // Every way out but OK: the Cancel button, the close box, and Esc through the dialog
 // manager's keyboard handling in the program's message loop.
 enum class WayOut { CancelButton, CloseBox, EscapeKey };

@@ -81,16 +81,6 @@ class ShipFileFormTest : public test::DialogTest {
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
   }
 
-  // Once a message box is up over the editor: keeps its text in `text` and closes it.
-  static void answerMessageBox(std::string& text) {
-    test::whenModalRuns([&text] {
-      const HWND box = GetActiveWindow();
-      ASSERT_NE(box, nullptr);
-      text = test::textOf(GetDlgItem(box, 0xFFFF));
-      SendMessageA(box, WM_COMMAND, IDOK, 0);
-    });
-  }
-
   test::TempFolder temp_;
   TPropertiesForm* props_ = nullptr;
 };
@@ -179,7 +169,7 @@ TEST_F(ShipFileFormTest, OkWithABadValueShowsItsMessageAndKeepsTheEditorOpen) {
     SetDlgItemTextA(dialog, IDC_BMPFILECOMBO, " ship.bmp ");
     SetDlgItemTextA(dialog, IDC_HITXEDIT, "102");
     SetDlgItemTextA(dialog, IDC_HITYEDIT, "5");
-    answerMessageBox(message);
+    test::answerMessageBox(message);
     test::click(GetDlgItem(dialog, IDOK));
     openAfterOk = IsWindowVisible(dialog) != FALSE;
     hitXAfterOk = test::textOf(GetDlgItem(dialog, IDC_HITXEDIT));

@@ -178,6 +178,29 @@ TEST_F(Win32RegistryTest, NumbersOfTheWrongSizeRaise) {
   EXPECT_THROW(ReadBackground(registry, kind), RegistryError);
 }
 
+// A volatile key takes only volatile subkeys, so the lasting settings keys cannot be
+// created below one: a write that cannot reach its key raises, like a refused value.
+TEST_F(Win32RegistryTest, AWriteWhoseKeyCannotBeCreatedRaises) {
+  const auto makeVolatile = [](const char* path) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  };
+  makeVolatile(kSettingsKey);  // the lists' subkeys cannot be created
+  EXPECT_NO_THROW(WriteSoundsOn(registry, false));
+  EXPECT_THROW(WriteShipList(registry, {"a.shp"}), RegistryError);
+  EXPECT_THROW(WritePlanetList(registry, {}), RegistryError);
+  EXPECT_FALSE(bench.hasKey(kShipFilesKey));
+
+  removeVendorKey();
+  makeVolatile(kVendorKey);  // nor the settings key itself
+  EXPECT_THROW(WriteShipDir(registry, "C:\\Fleet"), RegistryError);
+  EXPECT_THROW(WriteBackground(registry, 1), RegistryError);
+  EXPECT_FALSE(bench.hasKey(kSettingsKey));
+}
+
 TEST_F(Win32RegistryTest, KeysAreOpenedOrCreatedAsAsked) {
   EXPECT_EQ(registry.openKey(kShipFilesKey, false), nullptr);
   {
