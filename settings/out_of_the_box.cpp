@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <variant>
 
 #include "base/errors.h"
 #include "base/file_system.h"
 #include "settings/reg_unit.h"
+#include "settings/settings_table.h"
 
 namespace orvanel {
 
@@ -96,13 +98,15 @@ std::unique_ptr<RegistryKey> OutOfTheBoxRegistry::openKey(const std::string& pat
   // user's registry as it is.
   if (create || !settingsKey || user_.openKey(kSettingsKey, false) || !chosen()) return user_.openKey(path, create);
   const OutOfTheBoxSettings& settings = *chosen();
-  if (path == kShipFilesKey) return listKey("Ship", settings.ships);
-  if (path == kPlanetsKey) return listKey("Planet", settings.planets);
+  if (path == kShipFilesKey) return listKey(SettingOf(Setting::ShipFiles).name, settings.ships);
+  if (path == kPlanetsKey) return listKey(SettingOf(Setting::Planets).name, settings.planets);
+  // The fleet's folder, and every other setting as a reader's default gives it.
   auto key = std::make_unique<ChosenKey>();
-  key->set("Ship Dir", settings.shipDir);
-  key->set("Allow Same", 0);  // two ships the same: off
-  key->set("Sounds On", 1);
-  key->set("Background", 0);  // the star field
+  for (const SettingRow& row : kSettings) {
+    if (std::string_view(row.key) != kSettingsKey) continue;
+    if (row.type == SettingType::Folder) key->set(row.name, settings.shipDir);
+    else key->set(row.name, row.fallback);
+  }
   return key;
 }
 

@@ -88,7 +88,9 @@ TEST(SettingsTable, TheReadmeListsEverySettingWithItsDefault) {
   ASSERT_NE(start, std::string::npos) << "the README's settings table lost its heading or its key";
   std::istringstream lines(readme.substr(start));
   std::string line;
-  std::getline(lines, line);  // the heading
+  // The heading's paragraph, up to the table.
+  while (std::getline(lines, line) && !line.starts_with("|")) {
+  }
   std::set<std::string> values, lists;
   while (std::getline(lines, line) && (line.empty() || line.starts_with("|"))) {
     std::smatch cells;
