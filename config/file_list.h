@@ -34,7 +34,6 @@ struct ListChanges {
   bool none() const {
     return inserted.empty() && removed.empty() && renamed.empty() && imageChanged.empty() && !selectionChanged;
   }
-  friend bool operator==(const ListChanges&, const ListChanges&) = default;
 };
 
 struct FileListItem {
