@@ -43,15 +43,17 @@ void PropsModel::forgetEditItemIfGone() {
 void PropsModel::refreshLists(const Page& page) {
   page.used.setAllImageIndexes(kFileMissingImage);
   if (!CheckFolders(page.kind)) return;
-  page.available.clear();
+  std::vector<std::string> available;
   for (const std::string& name : files_.listFiles(page.dir, page.pattern)) {
     if (const auto used = page.used.findCaption(name)) {
       page.used.setImageIndex(*used, kFilePresentImage);
     } else {
-      page.available.add(name);
+      available.push_back(name);
     }
   }
-  forgetEditItemIfGone();
+  page.available.refill(available);
+  // The available list is filled anew: the item the Edit button held has gone with it.
+  if (EditItem && EditItem->list == page.availableId) EditItem.reset();
 }
 
 void PropsModel::RefreshShipLists() { refreshLists(shipsPage()); }

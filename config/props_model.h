@@ -10,7 +10,8 @@
 // nothing, silently, when the folder or its subfolder is missing.
 //
 // The Win32 dialog keeps the lists' selection and focused items in step with the
-// model, calls the handlers, and shows the model again after each one.
+// model, calls the handlers, and after each one shows what the model changed (the lists
+// say which rows changed, FileList::takeChanges).
 #pragma once
 
 #include <iterator>

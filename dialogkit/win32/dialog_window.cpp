@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "dialogkit/win32/picture_button.h"
+
 namespace orvanel {
 
 namespace {
@@ -207,6 +209,8 @@ void DialogWindow::addHints() {
     tool.uId = reinterpret_cast<UINT_PTR>(item(control.id));
     tool.lpszText = text;
     SendMessageA(top.tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // A picture says nothing to accessibility tools, which name a button by its text.
+    if (IsPictureButton(item(control.id))) SetWindowTextA(item(control.id), text);
   }
 }
 

@@ -9,7 +9,8 @@
 // stand, onCommand, onNotify, onDrawItem, onMeasureItem and, for the rest, onMessage.
 // An exception escaping a handler goes to the application's error box. A control whose
 // id has a string at hintBase + id in the program's string table shows it as its tool
-// tip. A dialog is used one of three ways: modeless (createModeless, the main form of
+// tip; a picture button (picture_button.h) also takes it as its text, which names it
+// for accessibility tools. A dialog is used one of three ways: modeless (createModeless, the main form of
 // the configuration), modal (runModal, the companions), or as a page inside another
 // dialog (createPage), whose commands, notifications and drawing go to that dialog.
 #pragma once

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,20 @@ inline void pumpMessages() {
 inline void click(HWND button) {
   SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
+}
+
+// A key pressed in `window` while the keys `held` (VK_CONTROL...) are down, as the
+// keyboard delivers it to the window that has the focus.
+inline void pressKey(HWND window, WPARAM key, std::initializer_list<int> held = {}) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  BYTE pressed[256];
+  std::copy(std::begin(keys), std::end(keys), std::begin(pressed));
+  for (const int down : held) pressed[down] |= 0x80;
+  SetKeyboardState(pressed);
+  SendMessageA(window, WM_KEYDOWN, key, 1);
+  SendMessageA(window, WM_KEYUP, key, 0xC0000001);
+  SetKeyboardState(keys);
 }
 
 inline std::string textOf(HWND window) {

@@ -13,6 +13,7 @@
 #include "config/win32/editor_ids.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
+#include "tests/config/win32/accessibility_probe.h"
 #include "tests/config/win32/dialog_fixture.h"
 
 namespace orvanel {
@@ -373,6 +374,28 @@ TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
   EXPECT_LE(window.bottom, work.bottom);
   EXPECT_GT(across.nPage, 0u);
   EXPECT_EQ(picked, (Point{static_cast<int>(across.nPage) + 3, 16 + 4}));
+}
+
+// A screen reader reads each picture button's hint as its name.
+TEST_F(ShipFileFormTest, ThePictureButtonsAreCalledByTheirHints) {
+  const std::pair<int, std::string> hints[] = {
+      {IDC_ADDBMPBTN, "Add a bmp file to the Ships folder"},
+      {IDC_HITPOSBTN, "Pick the point where the ship gets hit on its picture"},
+      {IDC_LEFTSBTN, "The ship faces left"},
+      {IDC_RIGHTSBTN, "The ship faces right"},
+      {IDC_TRANSCOLORBTN, "Pick the transparent colour on the ship's picture"},
+      {IDC_PHASERPOSBTN, "Pick the point the phaser fires from on the ship's picture"},
+      {IDC_PHASERCOLOURBTN, "Choose the phaser's colour"},
+  };
+  std::vector<std::pair<int, std::string>> names;
+  edit("", [&](HWND dialog) {
+    std::vector<HWND> buttons;
+    for (const auto& hint : hints) buttons.push_back(GetDlgItem(dialog, hint.first));
+    const auto facts = test::readFromAnotherThread(buttons);
+    for (const HWND button : buttons) names.emplace_back(GetDlgCtrlID(button), facts.at(button).name);
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+  EXPECT_EQ(names, std::vector(std::begin(hints), std::end(hints)));
 }
 
 }  // namespace
