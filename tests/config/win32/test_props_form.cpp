@@ -123,7 +123,7 @@ TEST_F(PropsFormTest, OkThatCannotSaveSaysSoAndStaysOpen) {
   RegCloseKey(key);
   show();
   SetWindowTextA(control(IDC_DIREDIT), fleet_.folder().c_str());
-  test::click(control(IDC_SOUNDBTN));
+  SendMessageA(control(IDC_SOUNDBTN), BM_CLICK, 0, 0);
   std::string message;
   test::answerMessageBox(message);
   test::click(control(IDOK));
