@@ -3,11 +3,13 @@ test run). The test script provides DISPLAY and WINEPREFIX."""
 
 import os
 import sys
+from pathlib import Path
 
 import pytest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+from installer_machine import Machine  # noqa: E402
 from saver import SETTINGS_KEY, Saver, clear_settings, create_key, end_every_scene, mouse_to  # noqa: E402
 
 
@@ -28,6 +30,17 @@ def setup_exe(request):
     path = request.config.getoption("--setup")
     assert os.path.isfile(path), path
     return path
+
+
+@pytest.fixture(scope="session")
+def installer_prefix(setup_exe):
+    """One Wine prefix for every test that installs, made when the first needs it.
+    Beside the test run's own prefix, in the build folder: chattr needs a file system
+    that keeps the immutable flag (ext4 does; tmpfs may not)."""
+    made = Machine(Path(os.environ["WINEPREFIX"]).parent / "installer-prefix", setup_exe)
+    yield made
+    made.end_savers()
+    made.remove()
 
 
 @pytest.fixture
