@@ -42,7 +42,8 @@ orvanel_wine_up() {
   fi
   trap orvanel_wine_down EXIT
   # The marker is written only once wineboot has finished: a prefix whose making was cut
-  # short (an interrupted run, a full disk) is made anew instead of being trusted.
+  # short (an interrupted run, a full disk) is made anew instead of being trusted. The
+  # end-to-end tests, which overwrite the settings, run only in a prefix that has it.
   local ready="$WINEPREFIX/.orvanel-prefix-ready"
   if [ ! -f "$ready" ]; then
     echo "Creating the Wine prefix $WINEPREFIX..." >&2
