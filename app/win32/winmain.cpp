@@ -4,6 +4,7 @@
 // exit code is 0 whatever happens.
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +12,9 @@
 
 #include "app/start_mode.h"
 #include "app/win32/command_line.h"
+#include "app/win32/configuration_forms.h"
 #include "app/win32/hosted_main_form.h"
 #include "app/win32/single_instance.h"
-#include "config/win32/about_form.h"
-#include "config/win32/filename_form.h"
-#include "config/win32/get_pos_form.h"
-#include "config/win32/props_form.h"
-#include "config/win32/ship_file_form.h"
 #include "platform/win32/application.h"
 #include "platform/win32/scene_window.h"
 #include "preview/preview_argument.h"
@@ -34,19 +31,11 @@ void createSceneForms(Application& app) {
 }
 
 // Started from the display settings as "/c:<window>", the dialog belongs to that window.
-void createConfigurationForms(Application& app, std::string_view firstArgument) {
+std::unique_ptr<ConfigurationForms> createConfigurationForms(Application& app, std::string_view firstArgument) {
   const auto ownerHandle = ConfigurationOwner(firstArgument);
   HWND owner = ownerHandle ? reinterpret_cast<HWND>(static_cast<UINT_PTR>(*ownerHandle)) : nullptr;
   if (owner != nullptr && !IsWindow(owner)) owner = nullptr;
-  auto& props = app.CreateForm<TPropertiesForm>(owner);
-  auto& editor = app.CreateForm<TShipFileForm>(props.models().editor);
-  auto& picker = app.CreateForm<TGetPosForm>(props.models().picker);
-  auto& filename = app.CreateForm<TFilenameForm>(props.models().filename);
-  auto& about = app.CreateForm<TAboutForm>();
-  props.services().setModalForm(ModalForm::ShipFile, editor);
-  props.services().setModalForm(ModalForm::GetPos, picker);
-  props.services().setModalForm(ModalForm::Filename, filename);
-  props.services().setModalForm(ModalForm::About, about);
+  return std::make_unique<ConfigurationForms>(app, owner);
 }
 
 // A handle that names no window (0, or one already gone) leaves nothing to draw into,
@@ -70,11 +59,13 @@ void run() {
   // A second scene ends at once, showing nothing.
   if (mode == StartMode::Scene && !ClaimSingleInstance("QELTA")) return;
 
+  // Made before the application, so that it outlives the forms that use it.
+  std::unique_ptr<ConfigurationForms> configuration;
   Application app;
   const bool created = app.guard([&] {
     switch (mode) {
       case StartMode::Scene: createSceneForms(app); break;
-      case StartMode::Configuration: createConfigurationForms(app, *first); break;
+      case StartMode::Configuration: configuration = createConfigurationForms(app, *first); break;
       case StartMode::Preview: createPreviewForms(app, arguments); break;
       case StartMode::None: break;
     }

@@ -1,7 +1,7 @@
 #include "config/win32/about_form.h"
 
 #include "config/win32/dialog_ids.h"
-#include "platform/win32/picture_lists.h"
+#include "dialogkit/win32/picture_lists.h"
 
 namespace orvanel {
 

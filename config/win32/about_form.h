@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/win32/win32_config_services.h"
-#include "platform/win32/dialog_window.h"
+#include "dialogkit/win32/dialog_window.h"
 
 namespace orvanel {
 

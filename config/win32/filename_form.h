@@ -5,7 +5,7 @@
 
 #include "config/filename_model.h"
 #include "config/win32/win32_config_services.h"
-#include "platform/win32/dialog_window.h"
+#include "dialogkit/win32/dialog_window.h"
 
 namespace orvanel {
 

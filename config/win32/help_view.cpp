@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/win32/dialog_ids.h"
-#include "platform/win32/dialog_window.h"
+#include "dialogkit/win32/dialog_window.h"
 
 namespace orvanel {
 

@@ -6,7 +6,7 @@
 
 #include "config/tab_look.h"
 #include "config/win32/dialog_ids.h"
-#include "platform/win32/picture_button.h"
+#include "dialogkit/win32/picture_button.h"
 
 namespace orvanel {
 
@@ -61,11 +61,11 @@ COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // bo
 
 }  // namespace
 
-TPropertiesForm::TPropertiesForm(Application& app, HWND owner)
+TPropertiesForm::TPropertiesForm(Application& app, PropsModel& props, RandomSource& random, HWND owner)
     : DialogWindow(app, "PROPS", kHintBase),
       owner_(owner),
-      services_(app, app.title(), [this] { return handle(); }, [this](ListId list) { focusList(list); }),
-      models_(registry_, files_, services_),
+      props_(props),
+      random_(random),
       shipsPage_(app, "SHIPSHT", kHintBase),
       planetsPage_(app, "PLANETSHT", kHintBase) {
   createModeless(owner_ != nullptr ? owner_ : app.handle());
@@ -175,7 +175,7 @@ void TPropertiesForm::placePages() {
 void TPropertiesForm::Show() {
   // The tab drawing's stars differ from run to run.
   random_.Randomize();
-  run([this] { models_.props.FormShow(); });
+  run([this] { props_.FormShow(); });
   if (owner_ != nullptr) EnableWindow(owner_, FALSE);
   DialogWindow::Show();
   SetFocus(item(IDC_DIREDIT));
@@ -207,12 +207,12 @@ void TPropertiesForm::run(const std::function<void()>& handler) {
   // The user came back to the program while a box of the handler was open.
   if (busy_ == 0 && activationPending_) {
     activationPending_ = false;
-    run([this] { models_.props.AppActivate(); });
+    run([this] { props_.AppActivate(); });
   }
 }
 
 void TPropertiesForm::readControls() {
-  PropsModel& props = models_.props;
+  PropsModel& props = props_;
   props.DirEdit = WindowText(item(IDC_DIREDIT));
   for (const ListControl& binding : kListControls) {
     const HWND view = control(binding.id);
@@ -236,7 +236,7 @@ void TPropertiesForm::readControls() {
 
 void TPropertiesForm::showControls() {
   if (handle() == nullptr) return;
-  const PropsModel& props = models_.props;
+  const PropsModel& props = props_;
   if (WindowText(item(IDC_DIREDIT)) != props.DirEdit) SetDlgItemTextA(handle(), IDC_DIREDIT, props.DirEdit.c_str());
   for (const ListControl& list : kListControls) showList(list.list);
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
@@ -249,7 +249,7 @@ void TPropertiesForm::showControls() {
 
 void TPropertiesForm::showList(ListId listId) {
   const HWND view = listControl(listId);
-  const FileList& list = models_.props.list(listId);
+  const FileList& list = props_.list(listId);
   const int top = ListView_GetTopIndex(view);
   SendMessageA(view, WM_SETREDRAW, FALSE, 0);
   ListView_DeleteAllItems(view);
@@ -271,7 +271,7 @@ void TPropertiesForm::showList(ListId listId) {
 }
 
 void TPropertiesForm::showPage() {
-  const int active = models_.props.ActivePage;
+  const int active = props_.ActivePage;
   const HWND tabs = item(IDC_PROPSPCL);
   if (TabCtrl_GetCurSel(tabs) != active) TabCtrl_SetCurSel(tabs, active);
   // Hide before show: the focus must not stay on a hidden page's control.
@@ -286,13 +286,13 @@ void TPropertiesForm::showPage() {
 }
 
 void TPropertiesForm::focusList(ListId list) {
-  models_.props.ActivePage = onShipsPage(list) ? 0 : 1;
+  props_.ActivePage = onShipsPage(list) ? 0 : 1;
   showPage();
   SetFocus(listControl(list));
 }
 
 bool TPropertiesForm::onCommand(int id, int code, HWND) {
-  PropsModel& props = models_.props;
+  PropsModel& props = props_;
   if (code == EN_KILLFOCUS && id == IDC_DIREDIT) {
     run([&props] { props.DirEditExit(); });
     return true;
@@ -335,7 +335,7 @@ void TPropertiesForm::beginRename(HWND view) {
 }
 
 bool TPropertiesForm::onNotify(const NMHDR& header, LRESULT& result) {
-  PropsModel& props = models_.props;
+  PropsModel& props = props_;
   if (header.idFrom == IDC_PROPSPCL && header.code == TCN_SELCHANGE) {
     props.ActivePage = TabCtrl_GetCurSel(header.hwndFrom);
     showPage();
@@ -388,7 +388,7 @@ bool TPropertiesForm::onMeasureItem(MEASUREITEMSTRUCT& measure) {
 }
 
 bool TPropertiesForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
-  const PropsModel& props = models_.props;
+  const PropsModel& props = props_;
   if (draw.CtlType == ODT_TAB) {
     drawTab(draw);
     return true;
@@ -449,7 +449,7 @@ void TPropertiesForm::renamePending() {
   if (!pendingRename_) return;
   const PendingRename rename = std::move(*pendingRename_);
   pendingRename_.reset();
-  PropsModel& props = models_.props;
+  PropsModel& props = props_;
   run([&] {
     if (onShipsPage(rename.list)) {
       props.UsedListEdited(rename.list, rename.id, rename.text);
@@ -469,7 +469,7 @@ bool TPropertiesForm::onMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
   if (busy_ > 0) {
     activationPending_ = true;
   } else {
-    run([this] { models_.props.AppActivate(); });
+    run([this] { props_.AppActivate(); });
   }
   return false;
 }
@@ -484,14 +484,14 @@ LRESULT CALLBACK TPropertiesForm::editButtonProc(HWND button, UINT message, WPAR
     TrackMouseEvent(&track);
     form->app().guard([form] {
       const std::optional<ListId> focused = form->listOf(GetFocus());
-      form->run([form, focused] { form->models_.props.EditBtnMouseEnter(focused); });
+      form->run([form, focused] { form->props_.EditBtnMouseEnter(focused); });
     });
   } else if (message == WM_MOUSELEAVE) {
     form->mouseOnEditBtn_ = false;
   } else if (message == WM_SETFOCUS) {
     // Reached from a list with the keyboard: that list's focused item is the one to edit.
     if (const std::optional<ListId> from = form->listOf(reinterpret_cast<HWND>(wParam))) {
-      form->app().guard([form, from] { form->run([form, from] { form->models_.props.EditBtnMouseEnter(from); }); });
+      form->app().guard([form, from] { form->run([form, from] { form->props_.EditBtnMouseEnter(from); }); });
     }
   }
   return DefSubclassProc(button, message, wParam, lParam);

@@ -1,8 +1,8 @@
 // TPropertiesForm: the properties dialog, the main form of the configuration; closing it
 // ends the program. It binds the controls of the layout "PROPS" and its two pages
 // ("SHIPSHT", "PLANETSHT") to the PropsModel, which decides everything: after each
-// handler the dialog shows the model again. It owns the models of the configuration
-// and the services they use; the companion forms are bound to them as they are made.
+// handler the dialog shows the model again. The model, and the random numbers of the
+// page tabs' stars, are given to it (app/win32/configuration_forms.h makes them).
 //
 // Started as "/c:<window>", the dialog is owned by that window and keeps it disabled
 // while it is open, as a modal dialog over the display settings would.
@@ -15,28 +15,25 @@
 #include <map>
 #include <optional>
 
-#include "config/config_models.h"
-#include "config/win32/win32_config_services.h"
-#include "platform/random_generator.h"
-#include "platform/win32/dialog_window.h"
-#include "platform/win32/picture_lists.h"
-#include "platform/win32/win32_file_system.h"
-#include "platform/win32/win32_registry.h"
+#include "config/props_model.h"
+#include "dialogkit/win32/dialog_window.h"
+#include "dialogkit/win32/picture_lists.h"
+#include "platform/random_source.h"
 
 namespace orvanel {
 
 class TPropertiesForm : public DialogWindow {
  public:
-  explicit TPropertiesForm(Application& app, HWND owner = nullptr);
+  TPropertiesForm(Application& app, PropsModel& props, RandomSource& random, HWND owner = nullptr);
   ~TPropertiesForm() override;
 
   // FormShow, then the dialog shows.
   void Show() override;
 
-  ConfigModels& models() { return models_; }
-  Win32ConfigServices& services() { return services_; }
   // A control of the dialog or of either page.
   HWND control(int id) const;
+  // Gives the list the input focus, on its page.
+  void focusList(ListId list);
 
  protected:
   void onInitDialog() override;
@@ -78,17 +75,13 @@ class TPropertiesForm : public DialogWindow {
   void beginRename(HWND list);
   void drawTab(const DRAWITEMSTRUCT& draw);
   void drawBackItem(const DRAWITEMSTRUCT& draw);
-  void focusList(ListId list);
   void renamePending();
   static LRESULT CALLBACK editButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR self);
 
   HWND owner_;
-  Win32Registry registry_;
-  Win32FileSystem files_;
-  Win32ConfigServices services_;
-  ConfigModels models_;
-  RandomGenerator random_;
+  PropsModel& props_;
+  RandomSource& random_;
   Page shipsPage_;
   Page planetsPage_;
 

@@ -6,7 +6,7 @@
 
 #include "config/win32/dialog_ids.h"
 #include "config/win32/editor_ids.h"
-#include "platform/win32/picture_button.h"
+#include "dialogkit/win32/picture_button.h"
 
 namespace orvanel {
 

@@ -18,8 +18,8 @@
 
 #include "config/ship_file_model.h"
 #include "config/win32/win32_config_services.h"
-#include "platform/win32/dialog_window.h"
-#include "platform/win32/picture_lists.h"
+#include "dialogkit/win32/dialog_window.h"
+#include "dialogkit/win32/picture_lists.h"
 
 namespace orvanel {
 

@@ -3,7 +3,7 @@
 #include <commdlg.h>
 
 #include "config/win32/help_view.h"
-#include "platform/win32/common_dialogs.h"
+#include "dialogkit/win32/common_dialogs.h"
 
 namespace orvanel {
 

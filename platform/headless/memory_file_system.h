@@ -42,7 +42,6 @@ class MemoryFileSystem : public FileSystem {
     std::vector<std::uint8_t> bytes;
     bool readable = true;
   };
-  static std::string normalized(const std::string& path);
   static std::string parentOf(const std::string& normalizedPath);
   void addParents(const std::string& normalizedPath);
   bool writable(const std::string& normalizedPath) const;

@@ -5,7 +5,7 @@
 
 #include "base/errors.h"
 #include "platform/dirty_rects.h"
-#include "platform/input_translation.h"
+#include "platform/win32/input_translation.h"
 #include "platform/win32/dib_info.h"
 
 namespace orvanel {

@@ -18,20 +18,11 @@
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/scene_form.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/screen_covers.h"
 
 namespace orvanel {
-
-// The events of the hosted form, as the window raises them.
-class SceneForm {
- public:
-  virtual ~SceneForm() = default;
-  virtual void FormCreate() = 0;
-  virtual void FormShow() = 0;
-  virtual void FormClose() = 0;
-  virtual void TimerTick() = 0;
-};
 
 class SceneWindow : public FormWindow, public FormHost, public Timer {
  public:

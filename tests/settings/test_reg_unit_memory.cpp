@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/errors.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "settings/reg_unit.h"
 #include "tests/settings/registry_bench.h"
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/win32/configuration_forms.h"
 #include "platform/win32/application.h"
 #include "settings/reg_unit.h"
 #include "tests/ships/temp_folder.h"
@@ -158,12 +159,20 @@ class DialogTest : public testing::Test {
   }
   void TearDown() override {
     app_.reset();
+    configuration_.reset();
     pumpMessages();
     clearSettings();
     EXPECT_TRUE(errors_.empty()) << errors_.front();
   }
 
+  // The configuration mode's forms as "/c" makes them, the properties dialog not shown yet.
+  ConfigurationForms& configure(HWND owner = nullptr) {
+    configuration_ = std::make_unique<ConfigurationForms>(*app_, owner);
+    return *configuration_;
+  }
+
   std::unique_ptr<Application> app_;
+  std::unique_ptr<ConfigurationForms> configuration_;
   std::vector<std::string> errors_;
 };
 

@@ -2,9 +2,7 @@
 // file name prompt, the About box and the program's own help.
 #include <gtest/gtest.h>
 
-#include "config/win32/about_form.h"
 #include "config/win32/dialog_ids.h"
-#include "config/win32/filename_form.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
 #include "tests/config/win32/dialog_fixture.h"
@@ -16,11 +14,7 @@ class CompanionFormsTest : public test::DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    props_ = &app_->CreateForm<TPropertiesForm>();
-    filename_ = &app_->CreateForm<TFilenameForm>(props_->models().filename);
-    about_ = &app_->CreateForm<TAboutForm>();
-    props_->services().setModalForm(ModalForm::Filename, *filename_);
-    props_->services().setModalForm(ModalForm::About, *about_);
+    props_ = &configure().props();
     props_->Show();
   }
 
@@ -28,8 +22,6 @@ class CompanionFormsTest : public test::DialogTest {
   static HWND dialogCalled(const char* caption) { return FindWindowA("#32770", caption); }
 
   TPropertiesForm* props_ = nullptr;
-  TFilenameForm* filename_ = nullptr;
-  TAboutForm* about_ = nullptr;
 };
 
 TEST_F(CompanionFormsTest, ThePromptProposesTheTidiedNameAndGivesTheConfirmedOne) {
@@ -42,7 +34,7 @@ TEST_F(CompanionFormsTest, ThePromptProposesTheTidiedNameAndGivesTheConfirmedOne
     SetDlgItemTextA(prompt, IDC_FILENAMEEDIT, " Cruiser.old.bmp ");
     test::click(GetDlgItem(prompt, IDOK));
   });
-  EXPECT_EQ(props_->models().filename.AskShipFileName(" Blue Heron "), "Cruiser.shp");
+  EXPECT_EQ(configuration_->models().filename.AskShipFileName(" Blue Heron "), "Cruiser.shp");
   EXPECT_EQ(proposed, "Blue Heron.shp");
 }
 
@@ -59,7 +51,7 @@ TEST_F(CompanionFormsTest, ThePromptGivesNothingWhenNotConfirmed) {
         SendMessageA(prompt, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
     });
-    EXPECT_EQ(props_->models().filename.AskShipFileName("Proposal"), "") << way;
+    EXPECT_EQ(configuration_->models().filename.AskShipFileName("Proposal"), "") << way;
   }
 }
 
@@ -76,7 +68,7 @@ TEST_F(CompanionFormsTest, ThePromptStandsAsLaidOut) {
     }
     test::click(GetDlgItem(prompt, IDCANCEL));
   });
-  props_->models().filename.AskShipFileName("x");
+  configuration_->models().filename.AskShipFileName("x");
   ASSERT_EQ(props_->dpi(), 96);
   EXPECT_EQ(client.right, 292);
   EXPECT_EQ(client.bottom, 77);

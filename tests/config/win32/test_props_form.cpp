@@ -32,7 +32,7 @@ class PropsFormTest : public test::DialogTest {
   }
 
   TPropertiesForm& show(HWND owner = nullptr) {
-    form_ = &app_->CreateForm<TPropertiesForm>(owner);
+    form_ = &configure(owner).props();
     form_->Show();
     return *form_;
   }
@@ -54,21 +54,21 @@ TEST_F(PropsFormTest, ShowsTheStoredSettings) {
   EXPECT_EQ(test::captionsOf(control(IDC_AVAILABLELIST)), (std::vector<std::string>{"a.shp", "c.shp"}));
   EXPECT_EQ(test::captionsOf(control(IDC_PLANETUSEDLIST)), (std::vector<std::string>{"p2.bmp"}));
   EXPECT_EQ(test::captionsOf(control(IDC_PLANETAVAILABLELIST)), (std::vector<std::string>{"p1.bmp"}));
-  EXPECT_TRUE(form.models().props.TwoSameBtnDown);
-  EXPECT_FALSE(form.models().props.SoundBtnDown);
+  EXPECT_TRUE(configuration_->models().props.TwoSameBtnDown);
+  EXPECT_FALSE(configuration_->models().props.SoundBtnDown);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 2);
   EXPECT_TRUE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
   EXPECT_TRUE(IsWindowVisible(form.handle()));
 }
 
 TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
-  TPropertiesForm& form = show();
+  show();
 
   EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), "");
   for (const int list : {IDC_USEDLIST, IDC_AVAILABLELIST, IDC_PLANETUSEDLIST, IDC_PLANETAVAILABLELIST})
     EXPECT_EQ(ListView_GetItemCount(control(list)), 0) << list;
-  EXPECT_FALSE(form.models().props.TwoSameBtnDown);
-  EXPECT_TRUE(form.models().props.SoundBtnDown);
+  EXPECT_FALSE(configuration_->models().props.TwoSameBtnDown);
+  EXPECT_TRUE(configuration_->models().props.SoundBtnDown);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_FALSE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
 }

@@ -11,11 +11,8 @@
 #include "bitmaps/bmp_codec.h"
 #include "config/win32/dialog_ids.h"
 #include "config/win32/editor_ids.h"
-#include "config/win32/filename_form.h"
-#include "config/win32/get_pos_form.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
-#include "config/win32/ship_file_form.h"
 #include "tests/config/win32/dialog_fixture.h"
 
 namespace orvanel {
@@ -40,18 +37,14 @@ class ShipFileFormTest : public test::DialogTest {
                     "[Ship]\r\nBmpName=ship.bmp\r\nShieldHits=4\r\nFacesRight=0\r\nHitAtX=50\r\nHitAtY=25\r\n"
                     "Transparent=1\r\nTransparentColor=255\r\n"
                     "[Phaser]\r\nAtX=90\r\nAtY=20\r\nWidth=2\r\nColour=16711680\r\n");
-    props_ = &app_->CreateForm<TPropertiesForm>();
-    auto& models = props_->models();
-    props_->services().setModalForm(ModalForm::ShipFile, app_->CreateForm<TShipFileForm>(models.editor));
-    props_->services().setModalForm(ModalForm::GetPos, app_->CreateForm<TGetPosForm>(models.picker));
-    props_->services().setModalForm(ModalForm::Filename, app_->CreateForm<TFilenameForm>(models.filename));
+    props_ = &configure().props();
     props_->Show();
   }
 
   std::string ships() const { return temp_.file("Ships") + "\\"; }
   std::string ship(const std::string& name) const { return ships() + name; }
-  ShipFileModel& editor() { return props_->models().editor; }
-  GetPosModel& picker() { return props_->models().picker; }
+  ShipFileModel& editor() { return configuration_->models().editor; }
+  GetPosModel& picker() { return configuration_->models().picker; }
 
   // Runs `action` once the modal dialog `caption` shows on the screen.
   static void whenShown(const char* caption, std::function<void()> action) {
