@@ -1,7 +1,6 @@
 #include "app/x11/hack_settings.h"
 
-#include <algorithm>
-
+#include "settings/out_of_the_box.h"
 #include "settings/reg_unit.h"
 
 namespace orvanel {
@@ -14,10 +13,10 @@ std::string withoutSlash(std::string folder) {
   return folder;
 }
 
-std::vector<std::string> everyFile(const FileSystem& files, const std::string& folder, const std::string& pattern) {
-  std::vector<std::string> names = files.listFiles(folder, pattern);
-  std::sort(names.begin(), names.end());
-  return names;
+// Every ship and planet of the folder, in name order, as a user without settings gets them;
+// nothing when the folder holds no ship file.
+std::optional<OutOfTheBoxSettings> everything(const FileSystem& files, const std::string& folder) {
+  return ChooseOutOfTheBoxFleet(files, {withoutSlash(folder) + "/"});
 }
 
 }  // namespace
@@ -31,18 +30,18 @@ FleetChoice ChooseFleet(const HackOptions& options, const FileSystem& files,
       return {"", "the fleet folder " + *options.fleet + " has no Ships folder"};
     return {folder, ""};
   }
-  for (const std::string& candidate : outOfTheBox) {
-    const std::string folder = withoutSlash(candidate);
-    if (!files.listFiles(folder + "/Ships", "*.shp").empty()) return {folder, ""};
-  }
+  std::vector<std::string> folders;
+  for (const std::string& candidate : outOfTheBox) folders.push_back(withoutSlash(candidate) + "/");
+  if (const auto chosen = ChooseOutOfTheBoxFleet(files, folders)) return {withoutSlash(chosen->shipDir), ""};
   return {"", "no fleet: give one with -fleet"};
 }
 
 void PlantHackSettings(Registry& registry, const FileSystem& files, const HackOptions& options,
                        const std::string& fleetFolder) {
+  const auto all = everything(files, fleetFolder);
   WriteShipDir(registry, fleetFolder);
-  WriteShipList(registry, options.ships ? *options.ships : everyFile(files, fleetFolder + "/Ships", "*.shp"));
-  WritePlanetList(registry, options.planets ? *options.planets : everyFile(files, fleetFolder + "/Planets", "*.bmp"));
+  WriteShipList(registry, options.ships ? *options.ships : all ? all->ships : std::vector<std::string>{});
+  WritePlanetList(registry, options.planets ? *options.planets : all ? all->planets : std::vector<std::string>{});
   WriteAllowSame(registry, options.twoSame);
   WriteSoundsOn(registry, options.sounds);
   WriteBackground(registry, options.backdrop);

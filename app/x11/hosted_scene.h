@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "app/scene_sources.h"
 #include "app/x11/built_in_resources.h"
 #include "platform/embedded_file_system.h"
 #include "platform/mounted_file_system.h"
@@ -19,9 +20,6 @@
 #include "settings/memory_registry.h"
 
 namespace orvanel {
-
-// Where the fleet built into the program stands among the disk's folders.
-inline constexpr char kBuiltInFleetFolder[] = "<built-in fleet>";
 
 struct HackServices {
   HackServices();

@@ -8,7 +8,7 @@ import pytest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from saver import Saver, clear_settings, end_every_scene, mouse_to  # noqa: E402
+from saver import SETTINGS_KEY, Saver, clear_settings, create_key, end_every_scene, mouse_to  # noqa: E402
 
 
 # Planted by scripts/wine-env.sh in a prefix it made itself, once the prefix is complete.
@@ -61,7 +61,10 @@ def start(scr):
 
 @pytest.fixture
 def no_settings():
+    """A settings key that holds nothing: the scene says "Missing key in registry..."
+    (without any key at all, it would fly the built-in fleet), the dialog shows no choice."""
     clear_settings()
+    create_key(SETTINGS_KEY)
     mouse_to(400, 300)
     yield
     clear_settings()

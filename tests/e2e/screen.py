@@ -98,10 +98,14 @@ def changed_box(a: Image.Image, b: Image.Image):
 
 
 def read_text(image: Image.Image, blob: Blob) -> str:
-    """OCR of the lit area: black text on white, scaled up so that a 13-pixel font reads."""
+    """OCR of the lit area, as black text on white."""
     margin = 6
     crop = image.crop((blob.left - margin, blob.top - margin, blob.right + margin, blob.bottom + margin))
-    grey = crop.convert("L").point(lambda v: 0 if v else 255)
+    return read_line(crop.convert("L").point(lambda v: 0 if v else 255))
+
+
+def read_line(grey: Image.Image) -> str:
+    """OCR of one line of dark text on a light ground, scaled up so that a 13-pixel font reads."""
     big = grey.resize((grey.width * 4, grey.height * 4), Image.NEAREST)
     big = ImageOps.expand(big, border=20, fill=255)
     buf = io.BytesIO()
