@@ -17,7 +17,7 @@ from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to
 from screen import read_line, screenshot, similar
 from test_battle import ships_moving, wait_for
 from test_configuration import CAPTION, wait_for_window
-from test_installer import Prefix, fleet_folder
+from test_installer import Machine
 
 FLEET = Path(__file__).resolve().parents[2] / "fleet"
 INSTALLED_FOLDER = "C:\\ProgramData\\Orvanel Screen Saver\\"
@@ -103,10 +103,11 @@ def test_a_lone_orvanel_scr_with_no_settings_flies_the_built_in_fleet(scr, no_ke
 @pytest.fixture(scope="module")
 def installed(tmp_path_factory, setup_exe):
     """A Wine prefix of its own with the saver and its fleet installed silently."""
-    prefix = Prefix(tmp_path_factory.mktemp("out-of-the-box"))
-    assert prefix.wine(setup_exe, "/S").returncode == 0
+    prefix = Machine(tmp_path_factory.mktemp("out-of-the-box") / "prefix", setup_exe)
+    assert prefix.install() == 0
     yield prefix
-    prefix.close()
+    prefix.end_savers()
+    prefix.remove()
 
 
 @pytest.fixture
@@ -121,7 +122,7 @@ def no_key(installed):
     installed.wine("reg", "delete", SETTINGS_KEY, "/f", check=False)
 
 
-def start_installed(prefix: Prefix, switch: str) -> subprocess.Popen:
+def start_installed(prefix: Machine, switch: str) -> subprocess.Popen:
     return subprocess.Popen(["wine", INSTALLED_SCR, switch], env=prefix.env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -140,7 +141,7 @@ def own_ship(ships: Path) -> None:
 
 
 def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
-    ships = fleet_folder(no_key) / "Ships"
+    ships = no_key.fleet_folder / "Ships"
     aside = tmp_path / "aside"
     aside.mkdir()
     # The installed fleet made unlike the built-in one: only a ship of our own is left.
@@ -168,7 +169,7 @@ def folder_box_text(window: str) -> str:
     return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop((122, 10, 455, 30)))
 
 
-def query(prefix: Prefix, key: str) -> dict:
+def query(prefix: Machine, key: str) -> dict:
     """The values of a registry key: name -> data, as `wine reg query` prints them."""
     out = prefix.wine("reg", "query", key).stdout.decode("utf-8", "replace")
     values = {}
@@ -179,7 +180,7 @@ def query(prefix: Prefix, key: str) -> dict:
     return values
 
 
-def open_dialog(prefix: Prefix):
+def open_dialog(prefix: Machine):
     dialog = start_installed(prefix, "/C")
     window = wait_for_window(CAPTION)
     wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
