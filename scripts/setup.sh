@@ -19,7 +19,13 @@ build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfi
 # Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
 # (without it, with whatever sans serif font fontconfig offers): the texts fit as on
 # Windows, and the OCR of the end-to-end tests is tuned to it.
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb fonts-liberation)
+# wine64-preloader (only suggested by wine64) reserves the addresses Wine needs before
+# anything else is placed: without it, about one start in several thousand fails at
+# once with exit status 1 ("failed to map the shared user data", an error that
+# WINEDEBUG=-all hides), when the randomly placed heap of the 64-bit loader happens to
+# cover the shared user data's fixed address.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 wine64-preloader xvfb
+         fonts-liberation)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest

@@ -13,6 +13,19 @@ from installer_machine import Machine  # noqa: E402
 from saver import SETTINGS_KEY, Saver, clear_settings, create_key, end_every_scene, mouse_to  # noqa: E402
 
 
+# Planted by scripts/wine-env.sh in a prefix it made itself, once the prefix is complete.
+TEST_PREFIX_MARK = ".orvanel-prefix-ready"
+
+
+def pytest_configure(config):
+    """The tests delete and rewrite the screen saver's settings: they run only in a Wine
+    prefix made for them, never in someone's own."""
+    prefix = os.environ.get("WINEPREFIX", "")
+    if not os.path.isfile(os.path.join(prefix, TEST_PREFIX_MARK)):
+        raise pytest.UsageError(f"WINEPREFIX={prefix!r} is not a prefix made by scripts/wine-env.sh "
+                                "(run scripts/test.sh): these tests would overwrite its settings")
+
+
 def pytest_addoption(parser):
     parser.addoption("--scr", required=True, help="path of the orvanel.scr to test")
     parser.addoption("--setup", required=True, help="path of the orvanel-setup.exe to test")

@@ -8,7 +8,7 @@ import io
 import subprocess
 from dataclasses import dataclass
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageChops, ImageOps
 
 # The four colours the error text may take, as RGB.
 TEXT_COLOURS = {(255, 0, 0): "red", (255, 255, 0): "yellow", (0, 255, 0): "lime", (0, 255, 255): "aqua"}
@@ -90,6 +90,11 @@ def lit_area(image: Image.Image):
     crop = image.crop(box)
     colours = frozenset(c for _, c in crop.getcolors(maxcolors=1 << 16) if c != (0, 0, 0))
     return Blob(*box, colours)
+
+
+def changed_box(a: Image.Image, b: Image.Image):
+    """The bounding box of the pixels that differ, however little, or None."""
+    return ImageChops.difference(a, b).point(lambda v: 255 if v else 0).convert("L").getbbox()
 
 
 def read_text(image: Image.Image, blob: Blob) -> str:

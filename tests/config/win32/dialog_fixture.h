@@ -1,5 +1,6 @@
-// Helpers of the configuration dialogs' Windows tests: the settings key in the real
-// registry (cleared, written, dumped byte for byte), a folder with a small fleet, ways to
+// Helpers of the configuration dialogs' Windows tests: the settings key in the registry
+// (cleared, written, dumped byte for byte; HKCU is the test program's own key, see
+// tests/support/win32/own_current_user.h), a folder with a small fleet, ways to
 // drive dialogs through messages, and the fixture the tests share.
 #pragma once
 

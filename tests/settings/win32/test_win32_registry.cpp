@@ -2,7 +2,8 @@
 // it, and the byte-level details only the real registry has are checked here: the
 // terminating zero of written strings, strings stored without one, zero-length
 // strings, long values and numbers of the wrong size. Every test starts and ends with
-// HKCU\Software\Kestwick removed, so no test depends on another's leftovers.
+// HKCU\Software\Kestwick removed, so no test depends on another's leftovers; HKCU is the
+// test program's own key (tests/support/win32/own_current_user.h), never the user's.
 #include <windows.h>
 
 #include <gtest/gtest.h>
