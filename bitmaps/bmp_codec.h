@@ -50,6 +50,11 @@ inline constexpr std::size_t kMaxUserPictureFileBytes = std::size_t{64} << 20;
 // The picture, or nothing when it is missing, unreadable, over those limits (refused
 // from its headers, before any pixel is decoded) or no valid bitmap.
 std::optional<Bitmap> ReadUserPicture(const FileSystem& files, const std::string& path);
+// The colour of that picture's top-left pixel, exactly as ReadUserPicture would give
+// it, or nothing when ReadUserPicture would give nothing, read from the file's headers
+// and the one stored row that holds the pixel: no picture is decoded. An RLE stream can
+// break anywhere, so the whole of it is read and followed, but no pixel is stored.
+std::optional<Color> UserPictureTopLeft(const FileSystem& files, const std::string& path);
 
 // A packed DIB: the info header, colour table and pixels without the file header, as
 // Windows stores a bitmap resource.

@@ -9,6 +9,7 @@
 #include "scene/main_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/file_system.h"
 #include "bitmaps/bmp_ops.h"
@@ -90,11 +91,22 @@ void TMainForm::LoadBattleShips() {
 void TMainForm::LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1) {
   const std::string path = ShipsDir + Entry;
   std::unique_ptr<Bitmap> picture;
-  if (ReadShipFile(services_.files, path, Ship.Def)) {
+  // A ship file without a transparent colour takes its picture's top-left pixel: the
+  // picture is decoded for that once, and kept for the ship.
+  bool pictureLoaded = false;
+  const PictureTopLeft loadForColour = [&](const std::string& picturePath) -> std::optional<Color> {
+    picture = LoadPictureFile(picturePath);
+    pictureLoaded = true;
+    return picture ? std::optional(picture->pixel(0, 0)) : std::nullopt;
+  };
+  if (ReadShipFile(services_.files, path, Ship.Def, loadForColour)) {
     keepWithinBounds(Ship.Def);
     // An unsafe picture name (another folder, a drive) has no path: like a missing picture.
     const std::string picturePath = ShipPicturePath(path, Ship.Def.BmpName);
-    if (!picturePath.empty() && services_.files.FileExists(picturePath)) picture = LoadPictureFile(picturePath);
+    if (!pictureLoaded && !picturePath.empty() && services_.files.FileExists(picturePath))
+      picture = LoadPictureFile(picturePath);
+  } else {
+    picture.reset();
   }
   if (picture) {
     Ship.Bitmap = std::move(picture);

@@ -1,5 +1,6 @@
 #include "platform/headless/memory_file_system.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/errors.h"
@@ -82,7 +83,20 @@ std::optional<std::vector<std::uint8_t>> MemoryFileSystem::readFile(const std::s
   if (found == files_.end() || !found->second.readable || found->second.bytes.size() > maxBytes) {
     return std::nullopt;
   }
+  bytesRead_ += found->second.bytes.size();
   return found->second.bytes;
+}
+
+std::optional<FilePart> MemoryFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                       std::size_t count) const {
+  auto found = files_.find(normalized(path));
+  if (found == files_.end() || !found->second.readable) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = found->second.bytes;
+  const std::size_t from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size()));
+  const std::size_t to = from + std::min(count, bytes.size() - from);
+  bytesRead_ += to - from;
+  return FilePart{{bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to)},
+                  bytes.size()};
 }
 
 std::vector<std::string> MemoryFileSystem::listFiles(const std::string& folder, const std::string& pattern) const {

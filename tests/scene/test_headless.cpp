@@ -114,6 +114,20 @@ TEST(MemoryFileSystem, ReadsListsAndWritesLikeADisk) {
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Kestrel.shp", 6)) << "larger than the bound";
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Locked.shp", 100));
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Missing.shp", 100));
+  // Parts: what lies in the file from the offset on, and the file's size.
+  const struct {
+    std::uint64_t offset;
+    std::size_t count;
+    std::vector<std::uint8_t> bytes;
+  } parts[] = {{1, 4, {'S', 'h', 'i', 'p'}}, {5, 10, {']', '\n'}}, {7, 3, {}}, {100, 3, {}}};
+  for (const auto& p : parts) {
+    const auto part = files.readFilePart("C:\\Fleet\\Ships\\Kestrel.shp", p.offset, p.count);
+    ASSERT_TRUE(part) << p.offset;
+    EXPECT_EQ(part->bytes, p.bytes) << p.offset;
+    EXPECT_EQ(part->fileSize, 7u);
+  }
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Locked.shp", 0, 1));
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Missing.shp", 0, 1));
 
   auto names = files.listFiles("C:\\Fleet\\Ships\\", "*.shp");
   std::sort(names.begin(), names.end());
