@@ -4,8 +4,10 @@
 // is timed as it comes and the mean, the 99th percentile and the worst are reported.
 //
 //   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--runs=3] [--seed=1]
-//                         [--fleet=fleet] [--art=resources/art] [--memory-only]
+//                         [--fleet=fleet] [--ship-size=WxH] [--art=resources/art]
+//                         [--memory-only]
 //
+// --ship-size stretches every ship of the fleet to that size (tools/large_fleet.h).
 // A tick here is what the window host does for one timer message: Timer1Timer, then one
 // copy of each rectangle it marked, merged as the window merges them, into a
 // window-sized picture (the presenting). With
@@ -13,7 +15,8 @@
 // scene's own (the window's picture lives in the display server, not in the program).
 // Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
 // ratios to the memcpy, then the states whose ticks were slowest; or, with
-// --memory-only, the peak resident memory.
+// --memory-only, the peak resident memory, and how much of it the fleet's files take
+// (held in memory here, on the disk in the program).
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -27,6 +30,7 @@
 #include "base/geometry.h"
 #include "platform/dirty_rects.h"
 #include "scene/headless/headless_battle.h"
+#include "tools/large_fleet.h"
 #include "tools/options.h"
 #include "tools/peak_memory.h"
 #include "tools/state_names.h"
@@ -58,13 +62,20 @@ int run(int argc, char** argv) {
   setup.seed = static_cast<std::uint64_t>(options.number("seed", 1));
   const std::int64_t ticks = options.number("ticks", 6000);
   const std::string fleet = options.text("fleet", "fleet");
+  const Point shipSize = options.size("ship-size", {0, 0});
   const std::string art = options.text("art", "resources/art");
   const std::int64_t runs = options.number("runs", 3);
   const bool memoryOnly = options.flag("memory-only");
   options.finish();
   if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
 
-  const MemoryFileSystem files = FleetFromDisk(fleet);
+  const std::string folder = "C:\\Fleet";
+  MemoryFileSystem files = shipSize.X > 0 ? LargeFleet(FleetFromDisk(fleet, folder), folder, shipSize)
+                                                : FleetFromDisk(fleet, folder);
+  std::uint64_t fileBytes = 0;
+  for (const char* sub : {"\\Ships", "\\Planets"})
+    for (const std::string& name : files.listFiles(folder + sub, "*"))
+      fileBytes += files.readFilePart(folder + sub + "\\" + name, 0, 0)->fileSize;
   const PlantedResources effects = EffectPicturesFromDisk(art);
   Bitmap window = memoryOnly ? Bitmap() : Bitmap(setup.screenSize.X, setup.screenSize.Y);
 
@@ -81,7 +92,8 @@ int run(int argc, char** argv) {
   std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
   std::int64_t recoveries = 0;
   for (std::int64_t run = 0; run < (memoryOnly ? 1 : runs); ++run) {
-    HeadlessBattle battle(setup, files, effects);
+    // One run only measures memory: it takes the files, so that they are held once.
+    HeadlessBattle battle(setup, memoryOnly ? std::move(files) : files, effects);
     battle.start();
     for (std::size_t i = 0; i < tickTimes.size(); ++i) {
       if (!memoryOnly && i % 200 == 0) {
@@ -101,7 +113,8 @@ int run(int argc, char** argv) {
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
   if (memoryOnly) {
-    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb << '\n';
+    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb
+              << " files_mb " << static_cast<double>(fileBytes) / (1024.0 * 1024.0) << '\n';
     return 0;
   }
 
