@@ -14,12 +14,6 @@
 
 namespace orvanel {
 
-// Some bytes of a file and the size of the whole file.
-struct FilePart {
-  std::vector<std::uint8_t> bytes;
-  std::uint64_t fileSize = 0;
-};
-
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -30,11 +24,12 @@ class FileSystem {
   // maxBytes (files are outside input: a reader never loads more than it can use).
   virtual std::optional<std::vector<std::uint8_t>> readFile(const std::string& path,
                                                             std::size_t maxBytes) const = 0;
-  // Up to `count` bytes from `offset` on (fewer, or none, where the file ends first) and
-  // the file's size, or nothing when it is missing or cannot be read: for a reader that
-  // needs a file's header and one row of it, not the whole file.
-  virtual std::optional<FilePart> readFilePart(const std::string& path, std::uint64_t offset,
-                                               std::size_t count) const = 0;
+  // Reads into `into` the file's bytes from `offset` on, as many as fit and the file
+  // holds, and gives the file's size, from which the caller knows how many were read;
+  // nothing when the file is missing or cannot be read. For a reader that needs a
+  // file's header and some rows of it, or that reads straight into memory of its own.
+  virtual std::optional<std::uint64_t> readFilePart(const std::string& path, std::uint64_t offset,
+                                                    std::span<std::uint8_t> into) const = 0;
   // The names (without folder) of the files in `folder` that match `pattern` ("*.shp",
   // "*.bmp": "*" and "?" as the system's file search matches them), in no set order.
   // Empty when the folder is missing.

@@ -75,9 +75,9 @@ std::span<const std::uint8_t> rleStream(const DibLayout& layout, std::span<const
   return layout.imageSize != 0 && layout.imageSize < data.size() ? data.first(layout.imageSize) : data;
 }
 
-Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
+void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitmap& out) {
   checkPlausibleSize(layout, data);
-  Bitmap out(layout.width, layout.height);
+  out.reshape(layout.width, layout.height, Bitmap::RowOrder::TopDown);
   for (int y = 0; y < layout.height; ++y) {
     std::uint8_t* px = out.row(y);
     for (int x = 0; x < layout.width; ++x, px += 3) putPixel(px, layout.palette[0]);
@@ -85,7 +85,6 @@ Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data) {
   walkRle(layout, data, [&](int x, int rowFromBottom, unsigned index) {
     putPixel(out.row(layout.height - 1 - rowFromBottom) + x * 3, layout.palette[index]);
   });
-  return out;
 }
 
 Bgr rleTopLeft(const DibLayout& layout, std::span<const std::uint8_t> data) {

@@ -8,13 +8,16 @@
 //                         [--memory-only]
 //
 // --ship-size stretches every ship of the fleet to that size (tools/large_fleet.h).
+// --profile-tick=N runs tick N (from 0) in profiledTick alone, for a profile of that
+// tick: valgrind --tool=callgrind --toggle-collect='*profiledTick*' ... --runs=1
 // A tick here is what the window host does for one timer message: Timer1Timer, then one
 // copy of each rectangle it marked, merged as the window merges them, into a
 // window-sized picture (the presenting). With
 // --memory-only the presenting is left out, so that the peak resident memory is the
 // scene's own (the window's picture lives in the display server, not in the program).
 // Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
-// ratios to the memcpy, then the states whose ticks were slowest; or, with
+// ratios to the memcpy, then the states whose ticks were slowest and the minor page
+// faults of the first run (memory touched for the first time); or, with
 // --memory-only, the peak resident memory, and how much of it the fleet's files take
 // (held in memory here, on the disk in the program).
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <sys/resource.h>
 #include <stdexcept>
 #include <vector>
 
@@ -55,6 +59,18 @@ void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirt
   }
 }
 
+std::int64_t minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// One tick with its presenting, out of line so that a profiler can pick it out.
+[[gnu::noinline]] void profiledTick(HeadlessBattle& battle, Bitmap& window, bool presenting) {
+  battle.tick();
+  if (presenting) present(battle.host().screen(), window, battle.host().dirtyRects());
+}
+
 int run(int argc, char** argv) {
   Options options(argc, argv);
   BattleSetup setup;
@@ -66,6 +82,7 @@ int run(int argc, char** argv) {
   const std::string art = options.text("art", "resources/art");
   const std::int64_t runs = options.number("runs", 3);
   const bool memoryOnly = options.flag("memory-only");
+  const std::int64_t profileTick = options.number("profile-tick", -1);
   options.finish();
   if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
 
@@ -75,7 +92,7 @@ int run(int argc, char** argv) {
   std::uint64_t fileBytes = 0;
   for (const char* sub : {"\\Ships", "\\Planets"})
     for (const std::string& name : files.listFiles(folder + sub, "*"))
-      fileBytes += files.readFilePart(folder + sub + "\\" + name, 0, 0)->fileSize;
+      fileBytes += *files.readFilePart(folder + sub + "\\" + name, 0, {});
   const PlantedResources effects = EffectPicturesFromDisk(art);
   Bitmap window = memoryOnly ? Bitmap() : Bitmap(setup.screenSize.X, setup.screenSize.Y);
 
@@ -90,6 +107,7 @@ int run(int argc, char** argv) {
   // load (a shared machine preempts for milliseconds), not the scene's cost.
   std::vector<double> tickTimes(static_cast<std::size_t>(ticks), 1e300);
   std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
+  std::vector<std::int64_t> tickFaults(static_cast<std::size_t>(ticks));
   std::int64_t recoveries = 0;
   for (std::int64_t run = 0; run < (memoryOnly ? 1 : runs); ++run) {
     // One run only measures memory: it takes the files, so that they are held once.
@@ -103,10 +121,16 @@ int run(int argc, char** argv) {
         from[i % frameBytes] = to[frameBytes - 1];  // keep the copy observable
       }
       tickStates[i] = battle.form().State;
+      const std::int64_t faultsBefore = minorFaults();
       const auto t0 = Clock::now();
-      battle.tick();
-      if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      if (static_cast<std::int64_t>(i) == profileTick) {
+        profiledTick(battle, window, !memoryOnly);
+      } else {
+        battle.tick();
+        if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      }
       tickTimes[i] = std::min(tickTimes[i], microseconds(Clock::now() - t0));
+      if (run == 0) tickFaults[i] = minorFaults() - faultsBefore;
       nextStates[i] = battle.form().State;
     }
     recoveries += battle.form().recoveries();
@@ -140,7 +164,10 @@ int run(int argc, char** argv) {
     std::cout << ' ' << StateName(slowest[i].second) << ' ' << slowest[i].first / copy << 'x';
   const std::size_t worstTick = static_cast<std::size_t>(std::max_element(tickTimes.begin(), tickTimes.end()) - tickTimes.begin());
   std::cout << "\n  the worst tick: " << worstTick << ", " << StateName(tickStates[worstTick]) << " to "
-            << StateName(nextStates[worstTick]) << '\n';
+            << StateName(nextStates[worstTick]) << ", " << tickFaults[worstTick] << " minor page faults\n";
+  const auto mostFaults = std::max_element(tickFaults.begin(), tickFaults.end());
+  std::cout << "  minor page faults in the ticks: " << std::accumulate(tickFaults.begin(), tickFaults.end(), std::int64_t{0})
+            << ", at most " << *mostFaults << " in one (tick " << mostFaults - tickFaults.begin() << ")\n";
   return 0;
 }
 

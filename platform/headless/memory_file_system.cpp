@@ -87,16 +87,16 @@ std::optional<std::vector<std::uint8_t>> MemoryFileSystem::readFile(const std::s
   return found->second.bytes;
 }
 
-std::optional<FilePart> MemoryFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
-                                                       std::size_t count) const {
+std::optional<std::uint64_t> MemoryFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                            std::span<std::uint8_t> into) const {
   auto found = files_.find(normalized(path));
   if (found == files_.end() || !found->second.readable) return std::nullopt;
   const std::vector<std::uint8_t>& bytes = found->second.bytes;
   const std::size_t from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, bytes.size()));
-  const std::size_t to = from + std::min(count, bytes.size() - from);
-  bytesRead_ += to - from;
-  return FilePart{{bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to)},
-                  bytes.size()};
+  const std::size_t count = std::min(into.size(), bytes.size() - from);
+  std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), count, into.begin());
+  bytesRead_ += count;
+  return bytes.size();
 }
 
 std::vector<std::string> MemoryFileSystem::listFiles(const std::string& folder, const std::string& pattern) const {

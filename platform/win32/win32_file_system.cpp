@@ -50,25 +50,22 @@ std::optional<std::vector<std::uint8_t>> Win32FileSystem::readFile(const std::st
   return result;
 }
 
-std::optional<FilePart> Win32FileSystem::readFilePart(const std::string& path, std::uint64_t offset,
-                                                      std::size_t count) const {
+std::optional<std::uint64_t> Win32FileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                           std::span<std::uint8_t> into) const {
   HANDLE file = openForReading(path);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::optional<FilePart> result;
+  std::optional<std::uint64_t> result;
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file, &size)) {
-    FilePart part;
-    part.fileSize = static_cast<std::uint64_t>(size.QuadPart);
-    const std::uint64_t available = offset < part.fileSize ? part.fileSize - offset : 0;
-    part.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, available)));
+    const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
+    const std::uint64_t available = offset < fileSize ? fileSize - offset : 0;
+    const auto count = static_cast<DWORD>(std::min<std::uint64_t>({into.size(), available, MAXDWORD}));
     LARGE_INTEGER at{};
     at.QuadPart = static_cast<LONGLONG>(offset);
     DWORD read = 0;
-    if (part.bytes.empty() ||
-        (SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
-         ReadFile(file, part.bytes.data(), static_cast<DWORD>(part.bytes.size()), &read, nullptr) &&
-         read == part.bytes.size())) {
-      result = std::move(part);
+    if (count == 0 || (SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+                       ReadFile(file, into.data(), count, &read, nullptr) && read == count)) {
+      result = fileSize;
     }
   }
   CloseHandle(file);

@@ -121,13 +121,14 @@ TEST(MemoryFileSystem, ReadsListsAndWritesLikeADisk) {
     std::vector<std::uint8_t> bytes;
   } parts[] = {{1, 4, {'S', 'h', 'i', 'p'}}, {5, 10, {']', '\n'}}, {7, 3, {}}, {100, 3, {}}};
   for (const auto& p : parts) {
-    const auto part = files.readFilePart("C:\\Fleet\\Ships\\Kestrel.shp", p.offset, p.count);
-    ASSERT_TRUE(part) << p.offset;
-    EXPECT_EQ(part->bytes, p.bytes) << p.offset;
-    EXPECT_EQ(part->fileSize, 7u);
+    std::vector<std::uint8_t> into(p.count, 0xEE);
+    EXPECT_EQ(files.readFilePart("C:\\Fleet\\Ships\\Kestrel.shp", p.offset, into), 7u);
+    into.resize(p.bytes.size());
+    EXPECT_EQ(into, p.bytes) << p.offset;
   }
-  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Locked.shp", 0, 1));
-  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Missing.shp", 0, 1));
+  std::uint8_t byte = 0;
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Locked.shp", 0, {&byte, 1}));
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Missing.shp", 0, {&byte, 1}));
 
   auto names = files.listFiles("C:\\Fleet\\Ships\\", "*.shp");
   std::sort(names.begin(), names.end());
