@@ -62,6 +62,14 @@ std::optional<std::vector<std::uint8_t>> EmbeddedFileSystem::readFile(const std:
   return std::vector<std::uint8_t>(entry->bytes.begin(), entry->bytes.end());
 }
 
+std::optional<std::uint64_t> EmbeddedFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                              std::span<std::uint8_t> into) const {
+  const Entry* entry = find(path);
+  if (entry == nullptr) return std::nullopt;
+  const std::span file(reinterpret_cast<const std::uint8_t*>(entry->bytes.data()), entry->bytes.size());
+  return CopyFilePart(file, offset, into);
+}
+
 std::vector<std::string> EmbeddedFileSystem::listFiles(const std::string& folder, const std::string& pattern) const {
   std::vector<std::string> names;
   const std::string key = PathKey(folder);

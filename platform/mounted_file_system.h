@@ -19,6 +19,10 @@ class MountedFileSystem : public FileSystem {
   std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t maxBytes) const override {
     return side(path).readFile(path, maxBytes);
   }
+  std::optional<std::uint64_t> readFilePart(const std::string& path, std::uint64_t offset,
+                                            std::span<std::uint8_t> into) const override {
+    return side(path).readFilePart(path, offset, into);
+  }
   std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) const override {
     return side(folder).listFiles(folder, pattern);
   }

@@ -143,6 +143,7 @@ void TMainForm::FormClose() {
   WarpPic.reset();
   BackdropChange.Planet1.reset();
   BackdropChange.Planet2.reset();
+  sparePictures_.clear();
   ShipList.reset();
   PlanetList.reset();
   host_.setCursorHidden(false);

@@ -71,7 +71,17 @@ std::optional<std::vector<std::uint8_t>> MemoryFileSystem::readFile(const std::s
   if (found == files_.end() || !found->second.readable || found->second.bytes.size() > maxBytes) {
     return std::nullopt;
   }
+  bytesRead_ += found->second.bytes.size();
   return found->second.bytes;
+}
+
+std::optional<std::uint64_t> MemoryFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                            std::span<std::uint8_t> into) const {
+  auto found = files_.find(PathKey(path));
+  if (found == files_.end() || !found->second.readable) return std::nullopt;
+  const std::vector<std::uint8_t>& bytes = found->second.bytes;
+  bytesRead_ += std::min<std::uint64_t>(into.size(), bytes.size() - std::min<std::uint64_t>(offset, bytes.size()));
+  return CopyFilePart(bytes, offset, into);
 }
 
 std::vector<std::string> MemoryFileSystem::listFiles(const std::string& folder, const std::string& pattern) const {

@@ -72,6 +72,23 @@ std::optional<std::vector<std::uint8_t>> PosixFileSystem::readFile(const std::st
   return bytes;
 }
 
+std::optional<std::uint64_t> PosixFileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                           std::span<std::uint8_t> into) const {
+  const fs::path file = onDisk(path);
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  const auto size = fs::file_size(file, error);
+  if (error) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::uint64_t available = offset < size ? size - offset : 0;
+  const auto count = static_cast<std::streamsize>(std::min<std::uint64_t>(into.size(), available));
+  if (count > 0 && !(in.seekg(static_cast<std::streamoff>(offset)) && in.read(reinterpret_cast<char*>(into.data()), count))) {
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder, const std::string& pattern) const {
   std::vector<std::string> names;
   std::error_code error;
