@@ -18,12 +18,13 @@ std::int64_t position(int x, int y) { return std::int64_t{y} << 16 | x; }
 
 InputEvent pointerAt(int x, int y) { return {InputKind::PointerMoved, {x, y}}; }
 
+struct Case {
+  const char* name;
+  Message msg;
+  std::optional<InputEvent> event;
+};
+
 TEST(InputTranslation, EachQueuedMessageHasItsEvent) {
-  struct Case {
-    const char* name;
-    Message msg;
-    std::optional<InputEvent> event;
-  };
   const Case cases[] = {
       {"mouse move", mouseMoveMessage(position(605, 4)), pointerAt(605, 4)},
       // The words are unsigned: a position left of the window reads as far to the right.
@@ -66,11 +67,6 @@ TEST(InputTranslation, AMoveOverAnotherWindowOfTheProgramCountsInScreenPixels) {
 // activation (at start) and activation moving between its own windows (an error box
 // over the scene) do not.
 TEST(InputTranslation, OnlyTheApplicationsDeactivationIsASentEvent) {
-  struct Case {
-    const char* name;
-    Message msg;
-    std::optional<InputEvent> event;
-  };
   const Case cases[] = {
       {"deactivate app", {WM_ACTIVATEAPP, 0, 1234}, InputEvent{InputKind::AppDeactivated, {}}},
       {"activate app", {WM_ACTIVATEAPP, 1, 1234}, std::nullopt},
