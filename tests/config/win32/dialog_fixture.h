@@ -187,4 +187,16 @@ inline void whenModalRuns(std::function<void()> action) {
   });
 }
 
+// Runs `action` once the modal dialog `caption` of this thread shows on the screen.
+inline void whenShown(const char* caption, std::function<void()> action) {
+  whenModalRuns([caption, action = std::move(action)]() mutable {
+    const HWND dialog = FindWindowA("#32770", caption);
+    if (dialog != nullptr && IsWindowVisible(dialog)) {
+      action();
+    } else {
+      whenShown(caption, std::move(action));
+    }
+  });
+}
+
 }  // namespace orvanel::test

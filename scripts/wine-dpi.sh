@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine with the system at another DPI, as CTest's command
+# for the tests at 150% and 200%:
+#
+#   scripts/wine-dpi.sh 144 program.exe [arguments...]
+#
+# Wine takes the system's DPI from LogPixels under HKCU\Control Panel\Desktop as a
+# program starts, for the whole prefix. So that the tests running beside this one keep
+# 96 DPI, the program runs in a prefix of its own for that DPI, beside the run's prefix
+# ($WINEPREFIX-dpiN): a copy of it whose files are hard links and whose registry is its
+# own, made once and made again when the run's prefix is new. Its Wine server ends with
+# the program. Run alone (no WINEPREFIX), it sets up the run's prefix first.
+set -euo pipefail
+dpi=$1
+shift
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${WINEPREFIX:-}" ]; then
+  . "$here/wine-env.sh"
+  orvanel_wine_up || exit 1
+fi
+export WINEDEBUG=-all
+main=$WINEPREFIX
+prefix="$main-dpi$dpi"
+ready="$prefix/.orvanel-prefix-ready"
+
+if [ ! -f "$ready" ] || [ "$main/.orvanel-prefix-ready" -nt "$ready" ]; then
+  WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+  cp -al "$main" "$prefix"
+  # The registry is the prefix's own (the Wine server replaces these files as it saves).
+  rm -f "$prefix"/*.reg "$prefix/wineserver" "$ready"
+  cp "$main"/*.reg "$prefix"/
+  WINEPREFIX="$prefix" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >/dev/null 2>&1
+  WINEPREFIX="$prefix" wineserver -w
+  touch "$ready"
+fi
+
+export WINEPREFIX="$prefix"
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's own services first, with their output apart from the program's (see wine-env.sh).
+wine cmd /c exit </dev/null >/dev/null 2>&1
+wine "$@"
