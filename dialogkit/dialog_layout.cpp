@@ -16,6 +16,10 @@ Rect ScaledRect(const LayoutBox& box, int dpi) {
           ScaledEdge(box.top + box.height, dpi)};
 }
 
+int ScaledFontHeight(int pixels96, int dpi) {
+  return static_cast<int>(static_cast<std::int64_t>(pixels96) * dpi / 96);
+}
+
 const ControlLayout* FindControl(const DialogLayout& layout, int id) {
   const auto found =
       std::find_if(layout.controls.begin(), layout.controls.end(), [id](const ControlLayout& c) { return c.id == id; });

@@ -5,7 +5,8 @@
 // order, at its place, and nothing places them again but a change of DPI. Places, sizes
 // and font heights are pixels at 96 DPI (a box is left, top, width, height in the client
 // area of the dialog, or of the page that holds the control); at another DPI the kit
-// scales every edge with ScaledEdge, so controls that touch at 96 DPI touch at any DPI.
+// scales every edge with ScaledEdge, so controls that touch at 96 DPI touch at any DPI,
+// and fonts with ScaledFontHeight.
 // Texts and hints (tool tips) are shown as they stand.
 //
 //   constexpr ControlLayout kControls[] = {
@@ -117,6 +118,10 @@ int ScaledEdge(int pixels96, int dpi);
 
 // A box's rectangle at `dpi`: each of its edges scaled.
 Rect ScaledRect(const LayoutBox& box, int dpi);
+
+// A font's height at `dpi`, rounded down: text never grows faster than the boxes it
+// stands in, so a text that fits at 96 DPI fits at any DPI.
+int ScaledFontHeight(int pixels96, int dpi);
 
 // The control `id` of a layout, or none.
 const ControlLayout* FindControl(const DialogLayout& layout, int id);

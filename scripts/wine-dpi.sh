@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs a Windows program under Wine with the system at another DPI, as CTest's command
-# for the tests at 150% and 200%:
+# Runs a command with Wine's system at another DPI: CTest's command for the dialogs'
+# tests at 150% and 200%, and the one that takes the README's screenshots at 150%.
 #
-#   scripts/wine-dpi.sh 144 program.exe [arguments...]
+#   scripts/wine-dpi.sh 144 wine program.exe [arguments...]
 #
 # Wine takes the system's DPI from LogPixels under HKCU\Control Panel\Desktop as a
 # program starts, for the whole prefix. So that the tests running beside this one keep
 # 96 DPI, the program runs in a prefix of its own for that DPI, beside the run's prefix
 # ($WINEPREFIX-dpiN): a copy of it whose files are hard links and whose registry is its
 # own, made once and made again when the run's prefix is new. Its Wine server ends with
-# the program. Run alone (no WINEPREFIX), it sets up the run's prefix first.
+# the command. Run alone (no WINEPREFIX), it sets up the run's prefix first.
 set -euo pipefail
 dpi=$1
 shift
@@ -39,6 +39,6 @@ fi
 
 export WINEPREFIX="$prefix"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-# Wine's own services first, with their output apart from the program's (see wine-env.sh).
+# Wine's own services first, with their output apart from the command's (see wine-env.sh).
 wine cmd /c exit </dev/null >/dev/null 2>&1
-wine "$@"
+"$@"

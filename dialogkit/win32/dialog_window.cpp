@@ -84,7 +84,7 @@ int WindowDpi(HWND window) {
 }
 
 HFONT MakeDialogFont(const LayoutFont& font, int dpi) {
-  return CreateFontA(-ScaledEdge(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+  return CreateFontA(-ScaledFontHeight(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
                      font.face);
 }

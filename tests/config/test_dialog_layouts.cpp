@@ -52,7 +52,7 @@ TEST(DialogLayouts, TheEditorsPhaserColourFieldIsNoTabStop) {
 
 // Edges scale, not lengths: controls that touch at 96 DPI touch at any DPI, and a box
 // keeps its 96-DPI size at 96 DPI.
-TEST(DialogLayouts, ScaledPlacesKeepTouchingControlsTouching) {
+TEST(DialogLayouts, PlacesScaleByTheirEdgesAndFontsRoundDown) {
   struct Case {
     int pixels;
     int dpi;
@@ -74,6 +74,9 @@ TEST(DialogLayouts, ScaledPlacesKeepTouchingControlsTouching) {
     EXPECT_EQ(add.Bottom, remove.Top) << dpi;
   }
   EXPECT_EQ(ScaledRect({442, 178, 52, 38}, 96), (Rect{442, 178, 494, 216}));
+  // Fonts round down, so that text never grows faster than its box.
+  EXPECT_EQ(ScaledFontHeight(13, 144), 19);
+  EXPECT_EQ(ScaledFontHeight(13, 192), 26);
 }
 
 }  // namespace

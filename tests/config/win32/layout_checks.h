@@ -45,7 +45,7 @@ inline std::vector<std::string> layoutFaults(HWND dialog, const DialogLayout& la
     const auto handle = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
     if (handle == nullptr || GetObjectA(handle, sizeof shownFont, &shownFont) == 0) {
       faults.push_back(which + "has no font");
-    } else if (shownFont.lfHeight != -ScaledEdge(font.height, dpi) || lstrcmpiA(shownFont.lfFaceName, font.face) != 0 ||
+    } else if (shownFont.lfHeight != -ScaledFontHeight(font.height, dpi) || lstrcmpiA(shownFont.lfFaceName, font.face) != 0 ||
                (shownFont.lfWeight >= FW_BOLD) != font.bold) {
       faults.push_back(which + "speaks " + shownFont.lfFaceName + " " + std::to_string(shownFont.lfHeight));
     }
