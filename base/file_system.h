@@ -5,6 +5,7 @@
 // ASCII case, as Windows compares them. Nothing here throws except writeAtomically.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,12 @@ class FileSystem {
   // maxBytes (files are outside input: a reader never loads more than it can use).
   virtual std::optional<std::vector<std::uint8_t>> readFile(const std::string& path,
                                                             std::size_t maxBytes) const = 0;
+  // Reads into `into` the file's bytes from `offset` on, as many as fit and the file
+  // holds, and gives the file's size, from which the caller knows how many were read;
+  // nothing when the file is missing or cannot be read. For a reader that needs a
+  // file's header and some rows of it, or that reads straight into memory of its own.
+  virtual std::optional<std::uint64_t> readFilePart(const std::string& path, std::uint64_t offset,
+                                                    std::span<std::uint8_t> into) const = 0;
   // The names (without folder) of the files in `folder` that match `pattern` ("*.shp",
   // "*.bmp": "*" and "?" as the system's file search matches them), in no set order.
   // Empty when the folder is missing.
@@ -39,5 +46,15 @@ class FileSystem {
   virtual bool renameFile(const std::string& from, const std::string& to) = 0;
   virtual bool deleteFile(const std::string& path) = 0;
 };
+
+// readFilePart for a file held whole in memory: copies what fits from `offset` on and
+// gives the file's size.
+inline std::uint64_t CopyFilePart(std::span<const std::uint8_t> file, std::uint64_t offset,
+                                  std::span<std::uint8_t> into) {
+  const auto from = static_cast<std::size_t>(std::min<std::uint64_t>(offset, file.size()));
+  const std::size_t count = std::min(into.size(), file.size() - from);
+  std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(from), count, into.begin());
+  return file.size();
+}
 
 }  // namespace orvanel

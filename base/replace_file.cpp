@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "base/errors.h"
@@ -26,20 +25,15 @@ bool isReadOnly(const std::string& path) {
          (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
 }
 
-bool writeAll(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
-
 }  // namespace
 
 void writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (!isReadOnly(path)) {
     const std::string temporary = temporaryNameFor(path);
-    if (writeAll(temporary, bytes) && replaceFile(temporary, path)) return;
-    std::remove(temporary.c_str());
+    if (writeNewFile(temporary, bytes)) {
+      if (replaceFile(temporary, path)) return;
+      std::remove(temporary.c_str());
+    }
   }
   throw FileWriteError("Unable to write to " + path);
 }

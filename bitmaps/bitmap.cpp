@@ -73,6 +73,23 @@ void Bitmap::setSize(int width, int height) {
   top_ = store_.data();
 }
 
+void Bitmap::reshape(int width, int height, RowOrder order) {
+  if (width < 0 || height < 0) throw std::invalid_argument("negative picture size");
+  const std::ptrdiff_t rowBytes = paddedRowBytes(width);
+  const std::size_t bytes = static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(height);
+  if (bytes > store_.capacity()) {
+    store_ = std::vector<std::uint8_t>(bytes);  // fresh memory: nothing old to carry over
+  } else {
+    store_.resize(bytes);  // not assign: the bytes that stay are not written again
+  }
+  wrapped_ = false;
+  width_ = width;
+  height_ = height;
+  const bool bottomUp = order == RowOrder::BottomUp && height > 0;
+  stride_ = bottomUp ? -rowBytes : rowBytes;
+  top_ = bottomUp ? store_.data() + rowBytes * (height - 1) : store_.data();
+}
+
 Color Bitmap::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) throw std::out_of_range("pixel outside the picture");
   const std::uint8_t* p = row(y) + x * kBytesPerPixel;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -61,6 +62,17 @@ class Bitmap {
 
   // Resizes an owned picture to black pixels (a wrapped one first becomes owned).
   void setSize(int width, int height);
+
+  // Gives the picture this size as an owned one whose rows lie in memory in `order`,
+  // keeping the memory it owns when that is large enough, so that a caller loading
+  // picture after picture does not touch fresh memory each time. The pixels are left
+  // as they happen to be: for a caller that sets every one, say by reading a file's
+  // rows straight into pixelStore().
+  enum class RowOrder { TopDown, BottomUp };
+  void reshape(int width, int height, RowOrder order);
+  // An owned picture's rows as they lie in memory, padding included, from the lowest
+  // address: row 0 first when top-down, the last row first when bottom-up.
+  std::span<std::uint8_t> pixelStore() { return {store_.data(), store_.size()}; }
 
   std::uint8_t* row(int y) { return top_ + y * stride_; }
   const std::uint8_t* row(int y) const { return top_ + y * stride_; }

@@ -12,21 +12,11 @@ namespace orvanel {
 
 namespace {
 
-constexpr std::size_t kFileHeader = 14;
 constexpr std::size_t kInfoHeader = 40;
 
-Bitmap decodePixels(const bmp::DibLayout& layout, std::span<const std::uint8_t> pixels) {
-  if (layout.encoding != bmp::Encoding::Rle8 && layout.encoding != bmp::Encoding::Rle4)
-    return bmp::decodeRows(layout, pixels);
-  // biSizeImage bounds the stream when given; a file that is shorter is checked as it is read.
-  if (layout.imageSize != 0 && layout.imageSize < pixels.size()) pixels = pixels.first(layout.imageSize);
-  return bmp::decodeRle(layout, pixels);
-}
-
-// The pixels start `offset` bytes into `dib`, which must lie after the header.
-Bitmap decodeDibAt(std::span<const std::uint8_t> dib, const bmp::DibLayout& layout, std::uint64_t offset) {
-  if (offset < layout.headerEnd || offset > dib.size()) bmp::fail("the pixel data offset is out of range");
-  return decodePixels(layout, dib.subspan(static_cast<std::size_t>(offset)));
+// The pixels start `offset` bytes into a DIB of `dibSize` bytes, after its header.
+void checkPixelOffset(const bmp::DibLayout& layout, std::uint64_t offset, std::uint64_t dibSize) {
+  if (offset < layout.headerEnd || offset > dibSize) bmp::fail("the pixel data offset is out of range");
 }
 
 void putU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
@@ -41,22 +31,45 @@ void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 }  // namespace
 
+namespace bmp {
+
+void decodePixels(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out) {
+  if (layout.encoding == Encoding::Rle8 || layout.encoding == Encoding::Rle4) {
+    decodeRle(layout, rleStream(layout, pixels), out);
+  } else {
+    decodeRows(layout, pixels, out);
+  }
+}
+
+FileLayout parseFile(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+  if (head.size() < kFileHeader || head[0] != 'B' || head[1] != 'M') fail("it does not start with a bitmap file header");
+  const std::uint32_t pixelOffset = readU32(head, 10);
+  if (pixelOffset < kFileHeader) fail("the pixel data offset is out of range");
+  FileLayout file{parseDibHeader(head.subspan(kFileHeader)), pixelOffset};
+  checkPixelOffset(file.dib, pixelOffset - kFileHeader, fileSize - kFileHeader);
+  return file;
+}
+
+}  // namespace bmp
+
 Bitmap DecodeDib(std::span<const std::uint8_t> dib) {
   const bmp::DibLayout layout = bmp::parseDibHeader(dib);
-  return decodeDibAt(dib, layout, layout.colourTableEnd);
+  checkPixelOffset(layout, layout.colourTableEnd, dib.size());
+  Bitmap out;
+  bmp::decodePixels(layout, dib.subspan(static_cast<std::size_t>(layout.colourTableEnd)), out);
+  return out;
 }
 
 Bitmap DecodeBmp(std::span<const std::uint8_t> file) {
-  if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') bmp::fail("it does not start with a bitmap file header");
-  const std::uint32_t pixelOffset = bmp::readU32(file, 10);
-  if (pixelOffset < kFileHeader) bmp::fail("the pixel data offset is out of range");
-  const auto dib = file.subspan(kFileHeader);
-  return decodeDibAt(dib, bmp::parseDibHeader(dib), pixelOffset - kFileHeader);
+  const bmp::FileLayout layout = bmp::parseFile(file, file.size());
+  Bitmap out;
+  bmp::decodePixels(layout.dib, file.subspan(static_cast<std::size_t>(layout.pixelsAt)), out);
+  return out;
 }
 
 Point BmpSize(std::span<const std::uint8_t> file) {
-  if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') bmp::fail("it does not start with a bitmap file header");
-  const bmp::DibLayout layout = bmp::parseDibHeader(file.subspan(kFileHeader));
+  if (file.size() < bmp::kFileHeader || file[0] != 'B' || file[1] != 'M') bmp::fail("it does not start with a bitmap file header");
+  const bmp::DibLayout layout = bmp::parseDibHeader(file.subspan(bmp::kFileHeader));
   return {layout.width, layout.height};
 }
 
@@ -70,23 +83,11 @@ Bitmap ReadBmpFile(const FileSystem& files, const std::string& path) {
   }
 }
 
-std::optional<Bitmap> ReadUserPicture(const FileSystem& files, const std::string& path) {
-  const auto bytes = files.readFile(path, kMaxUserPictureFileBytes);
-  if (!bytes) return std::nullopt;
-  try {
-    const Point size = BmpSize(*bytes);
-    if (size.X > kMaxUserPictureSide || size.Y > kMaxUserPictureSide) return std::nullopt;
-    return DecodeBmp(*bytes);
-  } catch (const BmpError&) {
-    return std::nullopt;
-  }
-}
-
 std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   ORVANEL_ASSERT(bitmap.pixelFormat == PixelFormat::Bgr24 && !bitmap.empty(), "BmpCodec");
   const auto rowBytes = static_cast<std::uint64_t>(Bitmap::paddedRowBytes(bitmap.width()));
   const std::uint64_t imageSize = rowBytes * static_cast<std::uint64_t>(bitmap.height());
-  const std::uint64_t fileSize = kFileHeader + kInfoHeader + imageSize;
+  const std::uint64_t fileSize = bmp::kFileHeader + kInfoHeader + imageSize;
   ORVANEL_ASSERT(fileSize <= std::numeric_limits<std::uint32_t>::max(), "BmpCodec");
 
   std::vector<std::uint8_t> out;
@@ -95,7 +96,7 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
   out.push_back('M');
   putU32(out, static_cast<std::uint32_t>(fileSize));
   putU32(out, 0);  // reserved
-  putU32(out, kFileHeader + kInfoHeader);
+  putU32(out, bmp::kFileHeader + kInfoHeader);
   putU32(out, kInfoHeader);
   putU32(out, static_cast<std::uint32_t>(bitmap.width()));
   putU32(out, static_cast<std::uint32_t>(bitmap.height()));  // positive: bottom-up

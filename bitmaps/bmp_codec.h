@@ -50,6 +50,16 @@ inline constexpr std::size_t kMaxUserPictureFileBytes = std::size_t{64} << 20;
 // The picture, or nothing when it is missing, unreadable, over those limits (refused
 // from its headers, before any pixel is decoded) or no valid bitmap.
 std::optional<Bitmap> ReadUserPicture(const FileSystem& files, const std::string& path);
+// The same into `picture`, which keeps its memory when that is large enough
+// (Bitmap::reshape): for a caller that loads picture after picture. A 24-bit file's
+// rows are read straight into the picture. False, with the picture's pixels anything,
+// where ReadUserPicture gives nothing.
+bool ReadUserPictureInto(const FileSystem& files, const std::string& path, Bitmap& picture);
+// The colour of that picture's top-left pixel, exactly as ReadUserPicture would give
+// it, or nothing when ReadUserPicture would give nothing, read from the file's headers
+// and the one stored row that holds the pixel: no picture is decoded. An RLE stream can
+// break anywhere, so the whole of it is read and followed, but no pixel is stored.
+std::optional<Color> UserPictureTopLeft(const FileSystem& files, const std::string& path);
 
 // A packed DIB: the info header, colour table and pixels without the file header, as
 // Windows stores a bitmap resource.

@@ -63,11 +63,40 @@ struct DibLayout {
 
 DibLayout parseDibHeader(std::span<const std::uint8_t> dib);
 
+inline constexpr std::size_t kFileHeader = 14;
+// Every header a file may have, with its masks and a full colour table.
+inline constexpr std::size_t kFileHeadBytes = kFileHeader + 124 + 12 + 256 * 4;
+
+// A BMP file's layout and where in the file its pixels begin, checked as DecodeBmp
+// checks them. `head` is the whole file or at least its first kFileHeadBytes.
+struct FileLayout {
+  DibLayout dib;
+  std::uint64_t pixelsAt = 0;
+};
+FileLayout parseFile(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+
+// `out` becomes the picture of the pixels that follow the header, whatever their
+// encoding; it keeps its memory where it can (Bitmap::reshape).
+void decodePixels(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out);
+
 // The picture of uncompressed rows (1, 4, 8, 16, 24, 32 bits). Allocates only once
 // the rows are known to be there.
-Bitmap decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels);
+void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out);
+// Fails as decodeRows does when `available` bytes of pixel data cannot hold the rows.
+void checkRowsPresent(const DibLayout& layout, std::uint64_t available);
+// Where the top row's first pixel lies in uncompressed pixel data of `available` bytes,
+// which are checked as decodeRows checks them; it takes firstPixelBytes from there.
+std::uint64_t topLeftOffset(const DibLayout& layout, std::uint64_t available);
+inline std::size_t firstPixelBytes(const DibLayout& layout) { return (static_cast<std::size_t>(layout.bitCount) + 7) / 8; }
+// The first pixel of a stored row of uncompressed pixels, as decodeRows gives it.
+Bgr firstPixelOfRow(const DibLayout& layout, const std::uint8_t* row);
+
+// The part of the data after the header that an RLE stream may use.
+std::span<const std::uint8_t> rleStream(const DibLayout& layout, std::span<const std::uint8_t> data);
 // The picture of an RLE8 or RLE4 stream. Allocates only once the stream's length makes
 // the picture's size plausible.
-Bitmap decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data);
+void decodeRle(const DibLayout& layout, std::span<const std::uint8_t> data, Bitmap& out);
+// The top-left pixel that decodeRle would give, and its failures, without the picture.
+Bgr rleTopLeft(const DibLayout& layout, std::span<const std::uint8_t> data);
 
 }  // namespace orvanel::bmp

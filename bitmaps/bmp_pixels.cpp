@@ -41,20 +41,41 @@ void decodeRow(const DibLayout& layout, const std::uint8_t* src, std::uint8_t* d
   }
 }
 
+// The bytes of one stored row, padding included.
+std::uint64_t rowBytesOf(const DibLayout& layout) {
+  return (static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount) + 31) / 32 * 4;
+}
+
 }  // namespace
 
-Bitmap decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels) {
+void checkRowsPresent(const DibLayout& layout, std::uint64_t available) {
   const std::uint64_t usedBits = static_cast<std::uint64_t>(layout.width) * static_cast<std::uint64_t>(layout.bitCount);
-  const std::uint64_t rowBytes = (usedBits + 31) / 32 * 4;
   // The last row may lack its padding: many writers leave it out, and Windows reads such files.
-  const std::uint64_t needed = rowBytes * static_cast<std::uint64_t>(layout.height - 1) + (usedBits + 7) / 8;
-  if (needed > pixels.size()) fail("the pixel data is cut short");
-  Bitmap out(layout.width, layout.height);
+  const std::uint64_t needed = rowBytesOf(layout) * static_cast<std::uint64_t>(layout.height - 1) + (usedBits + 7) / 8;
+  if (needed > available) fail("the pixel data is cut short");
+}
+
+std::uint64_t topLeftOffset(const DibLayout& layout, std::uint64_t available) {
+  checkRowsPresent(layout, available);
+  return layout.topDown ? 0 : rowBytesOf(layout) * static_cast<std::uint64_t>(layout.height - 1);
+}
+
+Bgr firstPixelOfRow(const DibLayout& layout, const std::uint8_t* row) {
+  DibLayout onePixel = layout;
+  onePixel.width = 1;
+  std::uint8_t px[Bitmap::kBytesPerPixel];
+  decodeRow(onePixel, row, px);
+  return {px[0], px[1], px[2]};
+}
+
+void decodeRows(const DibLayout& layout, std::span<const std::uint8_t> pixels, Bitmap& out) {
+  checkRowsPresent(layout, pixels.size());
+  const std::uint64_t rowBytes = rowBytesOf(layout);
+  out.reshape(layout.width, layout.height, Bitmap::RowOrder::TopDown);
   for (int r = 0; r < layout.height; ++r) {
     const int y = layout.topDown ? r : layout.height - 1 - r;
     decodeRow(layout, pixels.data() + static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(r), out.row(y));
   }
-  return out;
 }
 
 }  // namespace orvanel::bmp

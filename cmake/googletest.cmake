@@ -13,7 +13,8 @@ add_subdirectory(${ORVANEL_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_
 # one test executable, one CTest test, since under Wine each start costs a process.
 # LOCKS names what the test shares with others that run at the same time, so that CTest
 # runs them one after another: `display` (windows, the pointer and the keyboard of the
-# X display) and `user_settings` (the program's key in the current user's registry).
+# X display). The registry is not shared: on Windows each test program works on a
+# current user's key of its own (tests/support/win32/own_current_user.h).
 # With PIXEL_PATHS the executable runs once for each named path of the pixel operations
 # (scalar, sse2, avx2, avx512), as the CTest tests name.path; one that the processor
 # cannot run is reported as skipped.
@@ -21,6 +22,9 @@ function(orvanel_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE orvanel_options ${ARG_DEPS})
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE orvanel_own_current_user)
+  endif()
   set(properties "")
   if(ARG_LABELS)
     list(APPEND properties LABELS "${ARG_LABELS}")

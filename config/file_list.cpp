@@ -1,6 +1,7 @@
 #include "config/file_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "config/file_names.h"
@@ -28,6 +29,20 @@ void FileList::remove(ItemId id) {
 void FileList::clear() {
   items_.clear();
   focused_.reset();
+}
+
+void FileList::refill(const std::vector<std::string>& captions) {
+  std::unordered_map<std::string, int> wanted;
+  for (const std::string& caption : captions) ++wanted[caption];
+  std::erase_if(items_, [&](const FileListItem& item) { return wanted[item.caption]-- <= 0; });
+  for (FileListItem& item : items_) {
+    item.imageIndex = kFileMissingImage;
+    item.selected = false;
+  }
+  focused_.reset();
+  for (const std::string& caption : captions) {
+    if (wanted[caption]-- > 0) add(caption);
+  }
 }
 
 const FileListItem* FileList::find(ItemId id) const {
@@ -69,6 +84,10 @@ void FileList::selectOnly(ItemId id) {
   for (FileListItem& item : items_) item.selected = item.id == id;
 }
 
+void FileList::selectAll() {
+  for (FileListItem& item : items_) item.selected = true;
+}
+
 std::vector<ItemId> FileList::selectedIds() const {
   std::vector<ItemId> ids;
   for (const FileListItem& item : items_) {
@@ -85,5 +104,43 @@ std::vector<std::string> FileList::captions() const {
 }
 
 void FileList::setFocused(std::optional<ItemId> id) { focused_ = id && contains(*id) ? id : std::nullopt; }
+
+ListChanges FileList::takeChanges() {
+  ListChanges changes;
+  std::unordered_map<ItemId, const FileListItem*> shown;
+  for (const FileListItem& item : shown_) shown.emplace(item.id, &item);
+  for (const FileListItem& item : items_) {
+    const auto before = shown.find(item.id);
+    if (before == shown.end()) {
+      changes.inserted.push_back(item.id);
+      changes.selectionChanged = changes.selectionChanged || item.selected;
+      continue;
+    }
+    const FileListItem& was = *before->second;
+    if (was.caption != item.caption) changes.renamed.push_back(item.id);
+    if (was.imageIndex != item.imageIndex) changes.imageChanged.push_back(item.id);
+    changes.selectionChanged = changes.selectionChanged || was.selected != item.selected;
+    shown.erase(before);
+  }
+  for (const FileListItem& item : shown_) {
+    if (shown.contains(item.id)) changes.removed.push_back(item.id);
+  }
+  changes.selectionChanged = changes.selectionChanged || focused_ != shownFocused_;
+  shown_ = items_;
+  shownFocused_ = focused_;
+  return changes;
+}
+
+void FileList::viewSelected(ItemId id, bool selected) {
+  select(id, selected);
+  const auto shown = std::ranges::find(shown_, id, &FileListItem::id);
+  if (shown != shown_.end()) shown->selected = selected;
+}
+
+void FileList::viewFocused(std::optional<ItemId> id) {
+  if (id && !contains(*id)) return;
+  focused_ = id;
+  shownFocused_ = id;
+}
 
 }  // namespace orvanel

@@ -43,22 +43,21 @@ void PropsModel::forgetEditItemIfGone() {
 void PropsModel::refreshLists(const Page& page) {
   page.used.setAllImageIndexes(kFileMissingImage);
   if (!CheckFolders(page.kind)) return;
-  page.available.clear();
+  std::vector<std::string> available;
   for (const std::string& name : files_.listFiles(page.dir, page.pattern)) {
     if (const auto used = page.used.findCaption(name)) {
       page.used.setImageIndex(*used, kFilePresentImage);
     } else {
-      page.available.add(name);
+      available.push_back(name);
     }
   }
-  forgetEditItemIfGone();
+  page.available.refill(available);
+  // The available list is filled anew: the item the Edit button held has gone with it.
+  if (EditItem && EditItem->list == page.availableId) EditItem.reset();
 }
 
 void PropsModel::RefreshShipLists() { refreshLists(shipsPage()); }
 void PropsModel::RefreshPlanetLists() { refreshLists(planetsPage()); }
-
-std::vector<std::string> PropsModel::GetUsedShips() const { return UsedList.captions(); }
-std::vector<std::string> PropsModel::GetUsedPlanets() const { return PlanetUsedList.captions(); }
 
 void PropsModel::addSelected(const Page& page) {
   for (const ItemId id : page.available.selectedIds()) {

@@ -1,7 +1,5 @@
 #include "config/props_model.h"
 
-#include <iterator>
-
 #include "config/file_names.h"
 #include "config/full_path.h"
 #include "config/props_page.h"
@@ -46,39 +44,11 @@ FileList& PropsModel::list(ListId id) {
 
 void PropsModel::FormShow() {
   EditItem.reset();
-  std::string dir;
-  if (ReadShipDir(registry_, dir)) DirEdit = dir;
-
-  const auto fillUsed = [](FileList& used, const std::vector<std::string>& names) {
-    used.clear();
-    for (const std::string& name : names) used.add(name, kFilePresentImage);
-  };
-  std::vector<std::string> names;
-  ReadShipList(registry_, names);
-  fillUsed(UsedList, names);
-  RefreshShipLists();
-  names.clear();
-  ReadPlanetList(registry_, names);
-  fillUsed(PlanetUsedList, names);
-  RefreshPlanetLists();
-
   // A value of the wrong type shows its default, and the user hears of it once.
   std::vector<std::string> unreadable;
-  const auto readSetting = [&]<typename T>(bool (*read)(Registry&, T&), const char* name, T fallback) {
-    T value = fallback;
-    try {
-      if (!read(registry_, value)) value = fallback;
-    } catch (const RegistryError&) {
-      unreadable.emplace_back(name);
-      value = fallback;
-    }
-    return value;
-  };
-  TwoSameBtnDown = readSetting(&ReadAllowSame, "Allow Same", false);
-  SoundBtnDown = readSetting(&ReadSoundsOn, "Sounds On", true);
-  const std::int32_t kind = readSetting(&ReadBackground, "Background", std::int32_t{0});
-  // A stored kind the box does not offer leaves it without a selection.
-  BackComboIndex = kind >= 0 && kind < static_cast<std::int32_t>(std::size(kBackComboItems)) ? kind : -1;
+  for (const SettingRow& row : kSettings) showSetting(row, unreadable);
+  RefreshShipLists();
+  RefreshPlanetLists();
   if (unreadable.empty()) return;
   std::string message = "These stored settings could not be read and show their defaults: ";
   for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -91,12 +61,7 @@ void PropsModel::FormShow() {
 bool PropsModel::OKBtnClick() {
   if (!CheckFolders(TFolderKind::fkShips)) return false;
   try {
-    WriteShipDir(registry_, DirEdit);
-    WriteShipList(registry_, GetUsedShips());
-    WritePlanetList(registry_, GetUsedPlanets());
-    WriteAllowSame(registry_, TwoSameBtnDown);
-    WriteSoundsOn(registry_, SoundBtnDown);
-    WriteBackground(registry_, BackComboIndex);
+    for (const SettingRow& row : kSettings) saveSetting(row);
   } catch (const RegistryError& error) {
     services_.showError(std::string("The settings could not be saved: ") + error.what());
     return false;

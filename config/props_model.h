@@ -10,16 +10,20 @@
 // nothing, silently, when the folder or its subfolder is missing.
 //
 // The Win32 dialog keeps the lists' selection and focused items in step with the
-// model, calls the handlers, and shows the model again after each one.
+// model, calls the handlers, and after each one shows what the model changed (the lists
+// say which rows changed, FileList::takeChanges).
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "config/config_services.h"
 #include "config/file_list.h"
 #include "config/program_help.h"
+#include "settings/settings_table.h"
 
 namespace orvanel {
 
@@ -38,6 +42,7 @@ struct ListItemRef {
 
 // BackCombo's items, in order: bgSpace, bgDesktop, bgBlack, drawn as these resources.
 inline constexpr const char* kBackComboItems[] = {"SPACEBACK", "DESKTOPBACK", "BLACKBACK"};
+static_assert(std::size(kBackComboItems) == kBackgroundKinds);
 
 class PropsModel {
  public:
@@ -51,9 +56,9 @@ class PropsModel {
   FileList AvailableList;
   FileList PlanetUsedList;
   FileList PlanetAvailableList;
-  bool TwoSameBtnDown = false;  // Allow Same
-  bool SoundBtnDown = true;     // Sounds On
-  int BackComboIndex = 0;       // TBackgroundKind; -1 when nothing is selected
+  bool TwoSameBtnDown = DefaultFlag(Setting::AllowSame);
+  bool SoundBtnDown = DefaultFlag(Setting::SoundsOn);
+  int BackComboIndex = DefaultNumber(Setting::Background);  // TBackgroundKind; -1 when nothing is selected
   int ActivePage = 0;           // PropsPcl: 0 the Ships page, 1 the Planets page
   bool AvailablePnlEnabled = true;
   bool PlanetAvailablePnlEnabled = true;
@@ -78,8 +83,6 @@ class PropsModel {
   // The lists (6.2).
   void RefreshShipLists();
   void RefreshPlanetLists();
-  std::vector<std::string> GetUsedShips() const;
-  std::vector<std::string> GetUsedPlanets() const;
 
   void AddBtnClick();
   void RemoveBtnClick();
@@ -114,6 +117,13 @@ class PropsModel {
   bool addFiles(const Page& page);
   void renameEntry(const Page& page, ListId list, ItemId item, const std::string& text);
   void forgetEditItemIfGone();
+
+  // The settings (props_settings.cpp): the control that shows each setting while the
+  // dialog is open, and reading a setting into it or writing it from there.
+  using SettingControl = std::variant<std::string*, FileList*, bool*, int*>;
+  SettingControl controlOf(Setting setting);
+  void showSetting(const SettingRow& row, std::vector<std::string>& unreadable);
+  void saveSetting(const SettingRow& row);
 
   Registry& registry_;
   FileSystem& files_;

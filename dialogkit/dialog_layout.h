@@ -54,7 +54,9 @@ enum class ControlKind {
   Edit,           // a one-line edit box
   Button,         // a push button with its caption
   DefaultButton,  // the push button that Enter presses
-  PictureButton,  // a push button that the form draws (its caption names it)
+  PictureButton,  // a push button that the form draws; its hint, else its text, names it
+  PictureToggle,  // a push button that stays down when clicked and up when clicked again,
+                  // drawn by the form (a push-like check box), named as a PictureButton
   CheckBox,       // a check box that checks itself when clicked
   GroupBox,       // a frame around other controls, without a caption of its own
   CaptionPanel,   // a caption bar: centred text in a lowered bevel

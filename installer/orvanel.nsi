@@ -1,17 +1,21 @@
 ; The Orvanel Screen Saver setup: orvanel.scr into the 64-bit system folder, the sample
-; fleet into a data folder for all users, first settings for the user who installs, and
-; an uninstaller listed with the installed programs.
+; fleet into a data folder for all users, and an uninstaller listed with the installed
+; programs. It writes no per-user settings: it runs elevated, and HKCU would then be the
+; elevating administrator's. A user without settings gets the installed fleet from the
+; program itself.
 ;
 ; Built by installer/CMakeLists.txt (scripts/make-installer.sh), which defines VERSION,
-; SCR (the built orvanel.scr) and SCR_KB (its size), ICON, FLEET_NSH (the generated
-; fleet lists) and OUTFILE.
+; SCR (the built orvanel.scr) and SCR_KB (its size), ICON, FLEET_NSH (the fleet's files
+; with their hashes, as PlaceFleetFile calls) and OUTFILE.
 ;
-; Command line (besides NSIS's own /S for silent):
-;   /MAKECURRENT      with /S: make it the current screen saver, as the last page offers
+; Command line (besides NSIS's own /S for silent and /D= for the uninstaller's folder):
+;   /MAKECURRENT      with /S: make it the current screen saver of the account that runs
+;                     the installer, as the last page offers
 ; Uninstaller command line:
-;   /KEEPSETTINGS     keep the user's settings without asking (the default with /S)
-;   /REMOVESETTINGS   remove the user's settings without asking
-; Exit codes: 0 done, 1 cancelled by the user, 2 stopped by an error.
+;   /KEEPSETTINGS     keep the running account's settings without asking (the default with /S)
+;   /REMOVESETTINGS   remove the running account's settings without asking
+; Exit codes: 0 done, 1 cancelled by the user, 2 stopped by an error (nothing claimed
+; done), 3010 done once Windows restarts (an orvanel.scr in use is replaced then).
 
 Unicode true
 ; A 64-bit installer, like the saver: it sees the real system folder and registry, with
@@ -21,22 +25,41 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
+; A fleet file that cannot be written offers Retry or Cancel, never a skip that would
+; leave the install short of what it claims.
+AllowSkipFiles off
 
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!addincludedir "${__FILEDIR__}"
+!include file_hash.nsh
 !include "${FLEET_NSH}"
 
 !define PRODUCT "Orvanel Screen Saver"
-!define SETTINGS_KEY "Software\Kestwick\Orvanel Screen Saver"
+; Under HKCU each user's settings; under HKLM what this machine's install placed.
+!define PRODUCT_KEY "Software\Kestwick\Orvanel Screen Saver"
+!define SETTINGS_KEY "${PRODUCT_KEY}"
+; One value a fleet file ("Ships\Corsair.shp"), holding the SHA-256 of the file as setup
+; placed it. In HKLM, only administrators can change the list, and the fleet folder holds
+; no file of setup's own for the dialog to list.
+!define FLEET_RECORD_KEY "${PRODUCT_KEY}\Installed Fleet"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel Screen Saver"
 !define DESKTOP_KEY "Control Panel\Desktop"
+!define FLEET_DIR "$APPDATA\${PRODUCT}"
+; Where a new orvanel.scr waits for the next start when the old one is in use. Not a
+; .scr, so that the screen saver list never shows it.
+!define STAGED_SCR "$SYSDIR\orvanel.scr.new"
 !define SPI_SETSCREENSAVEACTIVE 17
 !define SPIF_SENDCHANGE 2
+!define EXIT_STOPPED 2
+!define ERROR_SUCCESS_REBOOT_REQUIRED 3010
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; An update goes where the installed uninstaller is, unless /D= says otherwise.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
@@ -65,15 +88,51 @@ VIAddVersionKey "LegalCopyright" "Kestwick"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+!insertmacro FileSha256Function ""
+!insertmacro FileSha256Function "un."
+
+; Ends the install or uninstall with exit code 2 when the step before it set the error
+; flag: what is done stays done, and the entry still lists whatever is in place.
+!macro StopOnError MESSAGE
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "${MESSAGE}" /SD IDOK
+    SetErrorLevel ${EXIT_STOPPED}
+    Abort
+  ${EndIf}
+!macroend
+
+; Removes a key and everything in it, if it is there.
+!macro DeleteKeyIfPresent ROOT KEY
+  ClearErrors
+  EnumRegKey $9 ${ROOT} "${KEY}" 0
+  ${IfNot} ${Errors}
+    DeleteRegKey ${ROOT} "${KEY}"
+    !insertmacro StopOnError "Could not remove ${ROOT}\${KEY}."
+  ${EndIf}
+!macroend
+
+!macro WriteEntry KIND NAME VALUE
+  ClearErrors
+  WriteReg${KIND} HKLM "${UNINSTALL_KEY}" "${NAME}" `${VALUE}`
+  !insertmacro StopOnError "Could not write the uninstall entry HKLM\${UNINSTALL_KEY}."
+!macroend
+
 ; The fleet is for all users: $APPDATA is then the common data folder (ProgramData).
 Function .onInit
   SetShellVarContext all
 FunctionEnd
 
+; Used by the finish page and by /MAKECURRENT, for the account that runs the installer.
 Function MakeCurrentSaver
+  ClearErrors
   ; Windows keeps the short 8.3 form here; a long path works as well.
   WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\orvanel.scr"
   WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
+  ${If} ${Errors}
+    MessageBox MB_OK|MB_ICONSTOP "Could not make it your screen saver (HKCU\${DESKTOP_KEY})." /SD IDOK
+    SetErrorLevel ${EXIT_STOPPED}
+    Return
+  ${EndIf}
   System::Call 'user32::SystemParametersInfoW(i ${SPI_SETSCREENSAVEACTIVE}, i 1, p 0, i ${SPIF_SENDCHANGE})'
 FunctionEnd
 
@@ -81,49 +140,101 @@ Function OpenSaverSettings
   Exec '"$SYSDIR\control.exe" desk.cpl,,@screensaver'
 FunctionEnd
 
-; The settings point at the fleet only for a user who has none: a reinstall or an
-; upgrade never touches what the user chose.
-Function WriteFirstSettings
-  EnumRegValue $0 HKCU "${SETTINGS_KEY}" 0
-  EnumRegKey $1 HKCU "${SETTINGS_KEY}" 0
-  ${If} "$0$1" != ""
-    Return
+; orvanel.scr in place, or, while it runs (the screen saver, the preview of the screen
+; saver settings or its own settings dialog hold the file), beside it with a rename
+; scheduled for the next start, as Windows replaces a program in use.
+Function PlaceProgram
+  SetOverwrite try
+  ClearErrors
+  File "/oname=$SYSDIR\orvanel.scr" "${SCR}"
+  ${If} ${Errors}
+    ClearErrors
+    File "/oname=${STAGED_SCR}" "${SCR}"
+    !insertmacro StopOnError "Could not write ${STAGED_SCR}."
+    Rename /REBOOTOK "${STAGED_SCR}" "$SYSDIR\orvanel.scr"
+    !insertmacro StopOnError "Could not schedule $SYSDIR\orvanel.scr to be replaced when Windows restarts."
+    DetailPrint "orvanel.scr is in use: the new one takes its place when Windows restarts."
+  ${Else}
+    ; A rename still waiting from an update made while it ran would bring that older
+    ; file back at the next start.
+    ClearErrors
+    Delete "${STAGED_SCR}"
+    !insertmacro StopOnError "Could not remove ${STAGED_SCR}, which would replace the new orvanel.scr when Windows restarts."
   ${EndIf}
-  WriteRegStr HKCU "${SETTINGS_KEY}" "Ship Dir" "$APPDATA\${PRODUCT}"
-  WriteRegDWORD HKCU "${SETTINGS_KEY}" "Allow Same" 0
-  WriteRegDWORD HKCU "${SETTINGS_KEY}" "Sounds On" 1
-  WriteRegDWORD HKCU "${SETTINGS_KEY}" "Background" 0
-  !insertmacro FleetShipSettings "${SETTINGS_KEY}\Ship Files"
-  !insertmacro FleetPlanetSettings "${SETTINGS_KEY}\Planets"
+  SetOverwrite on
 FunctionEnd
 
+; Whether the fleet file $R0 ("Ships\Corsair.shp") may be written, the new one's hash
+; being $R1: it is absent, or still exactly as an earlier install left it, or already the
+; same as the new one (an install that kept no record, say). Anything else is the user's
+; work and stays. Sets $R2 to 1 or 0.
+Function FleetFileReplaceable
+  StrCpy $R2 1
+  ${If} ${FileExists} "${FLEET_DIR}\$R0"
+    Push "${FLEET_DIR}\$R0"
+    Call FileSha256
+    Pop $R3
+    ReadRegStr $R4 HKLM "${FLEET_RECORD_KEY}" $R0
+    ${If} $R3 == ""
+    ${OrIf} $R3 != $R4
+      ${If} $R3 != $R1
+        StrCpy $R2 0
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+!macro PlaceFleetFile NAME SOURCE HASH
+  StrCpy $R0 "${NAME}"
+  StrCpy $R1 "${HASH}"
+  Call FleetFileReplaceable
+  ${If} $R2 = 1
+    ; With AllowSkipFiles off, a file that cannot be written stops setup by itself.
+    File "/oname=${FLEET_DIR}\${NAME}" "${SOURCE}"
+    ClearErrors
+    WriteRegStr HKLM "${FLEET_RECORD_KEY}" "${NAME}" "${HASH}"
+    !insertmacro StopOnError "Could not write HKLM\${FLEET_RECORD_KEY}."
+  ${Else}
+    DetailPrint "Kept ${FLEET_DIR}\${NAME}: it is not as setup placed it."
+  ${EndIf}
+!macroend
+
 Section "Install"
-  SetOutPath "$SYSDIR"
-  File "/oname=orvanel.scr" "${SCR}"
-
-  SetOutPath "$APPDATA\${PRODUCT}\Ships"
-  !insertmacro FleetShipFiles
-  SetOutPath "$APPDATA\${PRODUCT}\Planets"
-  !insertmacro FleetPlanetFiles
-
-  SetOutPath "$INSTDIR"
+  ; The uninstaller first: a folder that cannot be written stops the install before
+  ; anything is in place, and no entry names an uninstaller that is not there.
+  ClearErrors
+  CreateDirectory "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Kestwick"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$SYSDIR\orvanel.scr,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  ${GetSize} "$APPDATA\${PRODUCT}" "/S=0K" $0 $1 $2
+  !insertmacro StopOnError "Could not write the uninstaller into $INSTDIR."
+
+  ; The entry next, so that whatever a later failure leaves in place can be removed.
+  !insertmacro WriteEntry Str "DisplayName" "${PRODUCT}"
+  !insertmacro WriteEntry Str "DisplayVersion" "${VERSION}"
+  !insertmacro WriteEntry Str "Publisher" "Kestwick"
+  !insertmacro WriteEntry Str "DisplayIcon" "$SYSDIR\orvanel.scr,0"
+  !insertmacro WriteEntry Str "InstallLocation" "$INSTDIR"
+  !insertmacro WriteEntry Str "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  !insertmacro WriteEntry Str "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  !insertmacro WriteEntry DWORD "NoModify" 1
+  !insertmacro WriteEntry DWORD "NoRepair" 1
+
+  Call PlaceProgram
+
+  ClearErrors
+  CreateDirectory "${FLEET_DIR}\Ships"
+  CreateDirectory "${FLEET_DIR}\Planets"
+  !insertmacro StopOnError "Could not create the fleet folder ${FLEET_DIR}."
+  !insertmacro FleetFiles
+
+  ${GetSize} "${FLEET_DIR}" "/S=0K" $0 $1 $2
   ${GetSize} "$INSTDIR" "/S=0K" $1 $2 $3
   IntOp $0 $0 + $1
   IntOp $0 $0 + ${SCR_KB}
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+  !insertmacro WriteEntry DWORD "EstimatedSize" $0
 
-  Call WriteFirstSettings
+  ${If} ${RebootFlag}
+    SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
+  ${EndIf}
 
   ${If} ${Silent}
     ${GetParameters} $0
@@ -139,26 +250,107 @@ Function un.onInit
   SetShellVarContext all
 FunctionEnd
 
+; Deletes a file that setup put in place. One in use stops the uninstall (Retry once it
+; is closed): the entry stays while anything it lists is left.
+Function un.DeleteInstalled
+  Exch $0
+  ${Do}
+    ClearErrors
+    Delete "$0"
+    ${IfNot} ${Errors}
+      ${Break}
+    ${EndIf}
+    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$0 is in use.$\r$\n$\r$\nClose the screen saver (its preview in the screen saver settings too) and any program that shows the file, then choose Retry." /SD IDCANCEL IDRETRY`
+      SetErrorLevel ${EXIT_STOPPED}
+      Abort
+    ${EndIf}
+  ${Loop}
+  Pop $0
+FunctionEnd
+
+; The recorded fleet files that are still exactly as installed go; a changed one stays
+; as the user's own, and so does everything else in the folder.
+Function un.RemoveFleet
+  ${Do}
+    EnumRegValue $0 HKLM "${FLEET_RECORD_KEY}" 0
+    ${If} $0 == ""
+      ${Break}
+    ${EndIf}
+    ReadRegStr $1 HKLM "${FLEET_RECORD_KEY}" $0
+    Push "${FLEET_DIR}\$0"
+    Call un.FileSha256
+    Pop $2
+    ${If} $2 != ""
+    ${AndIf} $2 == $1
+      Push "${FLEET_DIR}\$0"
+      Call un.DeleteInstalled
+    ${ElseIf} $2 != ""
+      DetailPrint "Kept ${FLEET_DIR}\$0: it is not as setup placed it."
+    ${EndIf}
+    ClearErrors
+    DeleteRegValue HKLM "${FLEET_RECORD_KEY}" $0
+    !insertmacro StopOnError "Could not remove $0 from HKLM\${FLEET_RECORD_KEY}."
+  ${Loop}
+  !insertmacro DeleteKeyIfPresent HKLM "${FLEET_RECORD_KEY}"
+  DeleteRegKey /ifempty HKLM "${PRODUCT_KEY}"
+  DeleteRegKey /ifempty HKLM "Software\Kestwick"
+FunctionEnd
+
+; Removes a folder setup made once nothing is left in it; one that holds the user's
+; files stays. An empty one in use (a prompt's current folder) goes at the next start.
+Function un.RemoveFolderIfEmpty
+  Exch $0
+  Push $1
+  Push $2
+  ${If} ${FileExists} "$0\*.*"
+    FindFirst $1 $2 "$0\*"
+    ${Do}
+      ${If} $2 != "."
+      ${AndIf} $2 != ".."
+        ${Break}
+      ${EndIf}
+      FindNext $1 $2
+    ${Loop}
+    FindClose $1
+    ${If} $2 == ""
+      ClearErrors
+      RMDir /REBOOTOK "$0"
+      !insertmacro StopOnError "Could not remove the folder $0."
+    ${EndIf}
+  ${EndIf}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
 Function un.RemoveSettings
-  DeleteRegKey HKCU "${SETTINGS_KEY}"
+  !insertmacro DeleteKeyIfPresent HKCU "${SETTINGS_KEY}"
   DeleteRegKey /ifempty HKCU "Software\Kestwick"
 FunctionEnd
 
 Section "Uninstall"
-  Delete "$SYSDIR\orvanel.scr"
+  ; orvanel.scr first: while it runs, the uninstall stops with everything in place.
+  Push "$SYSDIR\orvanel.scr"
+  Call un.DeleteInstalled
+  Push "${STAGED_SCR}"
+  Call un.DeleteInstalled
 
-  ; Only what setup put there: ships and planets the user added stay, and so do the
-  ; folders that hold them.
-  !insertmacro FleetRemoveFiles "$APPDATA\${PRODUCT}"
-  RMDir "$APPDATA\${PRODUCT}\Ships"
-  RMDir "$APPDATA\${PRODUCT}\Planets"
-  RMDir "$APPDATA\${PRODUCT}"
+  Call un.RemoveFleet
+  Push "${FLEET_DIR}\Ships"
+  Call un.RemoveFolderIfEmpty
+  Push "${FLEET_DIR}\Planets"
+  Call un.RemoveFolderIfEmpty
+  Push "${FLEET_DIR}"
+  Call un.RemoveFolderIfEmpty
 
   ; A screen saver setting that names a removed file would leave Windows without one.
+  ; Only the running account's: other users' hives are theirs.
   ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   ${GetFileName} $0 $1
   ${If} $1 == "orvanel.scr"
+    ClearErrors
     DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+    !insertmacro StopOnError "Could not remove the screen saver setting HKCU\${DESKTOP_KEY}\SCRNSAVE.EXE."
   ${EndIf}
 
   ${GetParameters} $0
@@ -170,13 +362,27 @@ Section "Uninstall"
     ClearErrors
     ${GetOptions} $0 "/KEEPSETTINGS" $1
     ${If} ${Errors}
-      MessageBox MB_YESNO|MB_ICONQUESTION "Remove your ${PRODUCT} settings too?" /SD IDNO IDNO keep
-      Call un.RemoveSettings
-      keep:
+      ${If} ${Cmd} `MessageBox MB_YESNO|MB_ICONQUESTION "Remove your ${PRODUCT} settings too?" /SD IDNO IDYES`
+        Call un.RemoveSettings
+      ${EndIf}
     ${EndIf}
   ${EndIf}
 
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
-  Delete "$INSTDIR\Uninstall.exe"
-  RMDir "$INSTDIR"
+  ; The uninstaller runs from a copy of itself unless started with _?=; run in place, it
+  ; and its folder go at the next start.
+  ClearErrors
+  Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
+  !insertmacro StopOnError "Could not remove $INSTDIR\Uninstall.exe."
+  ${If} ${FileExists} "$INSTDIR\Uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+  ${Else}
+    Push "$INSTDIR"
+    Call un.RemoveFolderIfEmpty
+  ${EndIf}
+
+  !insertmacro DeleteKeyIfPresent HKLM "${UNINSTALL_KEY}"
+
+  ${If} ${RebootFlag}
+    SetErrorLevel ${ERROR_SUCCESS_REBOOT_REQUIRED}
+  ${EndIf}
 SectionEnd

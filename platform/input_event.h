@@ -1,11 +1,11 @@
 // InputEvent: what the user did (or the system did for them) that a running form may
 // answer, as its host saw it happen.
 //
-// Only what Windows really delivers is here: the Win32 host makes these events from the
+// Only what a real window gets is here: the Win32 host makes these events from the
 // input the message loop takes from the queue and from the application's deactivation,
-// which Windows sends to the window procedure; the headless host hands a test's events
-// to the form unchanged. Key releases, other mouse buttons and the like never become
-// events: no form answers them.
+// which Windows sends to the window procedure; the X11 host from the X events of the
+// hack's own window; the headless host hands a test's events to the form unchanged. Key
+// releases, other mouse buttons and the like never become events: no form answers them.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,10 @@
-// SoundPlayer: plays one wave, as the system's PlaySoundA does, and reports nothing.
+// SoundPlayer: plays one wave and reports nothing.
 //
-// The scene decides the name, where the wave comes from and the call's flags (Windows
-// values); the player only passes them on. `name` is at most 255 bytes. Tests record
-// the calls; the Windows build calls PlaySoundA with the program's module for waves
-// stored as its resources and with no module for wave files.
+// The scene names the wave (one of the program's own waves by its name, "PHASERWAV", or
+// a wave file by its path, at most 255 bytes) and whether the call waits until the wave
+// has played. A new wave cuts off one of this process that is still playing. A wave
+// that cannot be played is simply not heard. Tests record the calls; each host turns
+// them into its system's call.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ enum class SoundSource : std::uint8_t { ProgramResource, File };
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  virtual void PlayWave(const std::string& name, SoundSource source, std::uint32_t flags) = 0;
+  virtual void PlayWave(const std::string& name, SoundSource source, bool wait) = 0;
 };
 
 }  // namespace orvanel

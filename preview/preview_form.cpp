@@ -48,14 +48,37 @@ void TPreviewForm::FormShow() {
 
 void TPreviewForm::PreTimerTimer() {
   if (!FollowParent()) return;
+  Bitmap& screen = host_.screen();
   const Rect old = ShipRect();
-  FillRect(host_.screen(), old, kBlack);
-  ++ShipX;
-  if (ShipX > PreviewWidth) ShipX = 1 - ShipPic->width();
+  const int nextX = ShipX + 1 > PreviewWidth ? 1 - ShipPic->width() : ShipX + 1;
+  // The old place and the new share their rows: one area holds every pixel the tick
+  // may change. What it showed is kept, so that only the columns that change are marked.
+  const Rect area = IntersectRect({std::min(old.Left, nextX), old.Top, std::max(old.Right, nextX + ShipPic->width()), old.Bottom},
+                                  BoundsOf(screen));
+  before_.setSize(area.width(), area.height());
+  CopyRect(screen, area, before_, 0, 0);
+  FillRect(screen, old, kBlack);
+  ShipX = nextX;
   DrawShip();
-  // One copy to the window for the old place and the new: they share their rows.
-  const Rect now = ShipRect();
-  InvalidateScreen({std::min(old.Left, now.Left), now.Top, std::max(old.Right, now.Right), now.Bottom});
+  InvalidateChangedColumns(area);
+}
+
+void TPreviewForm::InvalidateChangedColumns(const Rect& area) {
+  // A ship on black moved by one pixel changes only where its columns differ from their
+  // neighbours': the window is sent those columns and nothing else.
+  const Bitmap& screen = host_.screen();
+  int first = area.Right;
+  int last = area.Left - 1;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const std::uint8_t* now = screen.row(y) + area.Left * Bitmap::kBytesPerPixel;
+    const std::uint8_t* was = before_.row(y - area.Top);
+    for (int x = area.Left; x < area.Right; ++x, now += Bitmap::kBytesPerPixel, was += Bitmap::kBytesPerPixel) {
+      if (now[0] == was[0] && now[1] == was[1] && now[2] == was[2]) continue;
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  if (first <= last) InvalidateScreen({first, area.Top, last + 1, area.Bottom});
 }
 
 void TPreviewForm::FormClose() {

@@ -5,10 +5,12 @@
 // until it lies just outside the right edge (ShipX = PreviewWidth), then starts over,
 // centred vertically (the quotient truncated toward zero) on black. The form draws into
 // host.screen(), which it keeps the size of the preview window, and marks what it
-// changed. On every tick it first asks its PreviewParent: when the window is gone the
-// form closes (ending the program), and when the window's size has changed the form
-// takes the new size, centres the picture again and keeps its x. The host calls the
-// handlers one at a time: FormCreate, FormShow, then PreTimerTimer, and FormClose.
+// changed: of the area a tick draws on, only the columns whose pixels changed, so the
+// window gets as little as the moving picture needs. On every tick it first asks its
+// PreviewParent: when the window is gone the form closes (ending the program), and when
+// the window's size has changed the form takes the new size, centres the picture again
+// and keeps its x. The host calls the handlers one at a time: FormCreate, FormShow,
+// then PreTimerTimer, and FormClose.
 #pragma once
 
 #include <memory>
@@ -49,10 +51,14 @@ class TPreviewForm {
   void DrawShip();
   // Marks the part of `rect` that lies on the screen.
   void InvalidateScreen(const Rect& rect);
+  // Marks the columns of `area` (on the screen) whose pixels differ from before_.
+  void InvalidateChangedColumns(const Rect& area);
 
   FormHost& host_;
   ResourceLoader& resources_;
   PreviewParent& parent_;
+  // What the screen showed where a tick draws, before it drew: reused tick after tick.
+  Bitmap before_;
 };
 
 }  // namespace orvanel

@@ -49,6 +49,38 @@ void DrawPlanet(const std::unique_ptr<Bitmap>& planet, Bitmap& bitmap, std::int6
   if (planet) BlitTransparent(*planet, bitmap, Saturated(x), Saturated(y));
 }
 
+enum ScrollDirection : std::uint8_t { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
+
+// As ScrollBitmap(to, direction, count), with the contents taken from `from`, a picture
+// of the same size: in place when it is `to`, else one copy.
+void MoveContents(const Bitmap& from, Bitmap& to, ScrollDirection direction, int count) {
+  if (&from == &to) {
+    ScrollBitmap(to, direction, count);
+    return;
+  }
+  const int W = to.width();
+  const int H = to.height();
+  if (count <= 0 || count >= (direction == kRight || direction == kLeft ? W : H)) return;
+  switch (direction) {
+    case kRight:
+      CopyRect(from, {0, 0, W - count, H}, to, count, 0);
+      break;
+    case kLeft:
+      CopyRect(from, {count, 0, W, H}, to, 0, 0);
+      break;
+    case kUp:
+      CopyRect(from, {0, count, W, H}, to, 0, 0);
+      break;
+    case kDown:
+      CopyRect(from, {0, 0, W, H - count}, to, 0, count);
+      break;
+  }
+}
+
+// A star of the largest size covers its point and this many pixels to its right and
+// below: so far a strip's stars reach into what lies beside it.
+constexpr int kStarReach = 2;
+
 }  // namespace
 
 void TMainForm::DrawStarField(Bitmap& Bitmap, const Rect& Rect) {
@@ -76,18 +108,10 @@ Point TMainForm::RandomPlanetPos(const Bitmap& Picture, bool InLeftHalf) {
 }
 
 void TMainForm::PrepareBackdropChange(TBackdropChange& Change) {
-  Change.Planet1.reset();
-  Change.Planet2.reset();
+  ReleasePlanets(Change);
   const int n = PlanetList ? static_cast<int>(PlanetList->size()) : 0;
   if (n == 0) return;
-  const auto load = [this](int entry) {
-    auto planet = LoadPictureFile(PlanetsDir + (*PlanetList)[static_cast<std::size_t>(entry)]);
-    if (planet) {
-      planet->TransparentColor = planet->pixel(0, 0);
-      planet->Transparent = true;
-    }
-    return planet;
-  };
+  const auto load = [this](int entry) { return LoadPlanet(PlanetsDir + (*PlanetList)[static_cast<std::size_t>(entry)]); };
   const int i = services_.random.Random(n);
   if ((Change.Planet1 = load(i))) {
     const Point at = RandomPlanetPos(*Change.Planet1, true);
@@ -114,6 +138,7 @@ void TMainForm::BuildBackground(TBackgroundKind Kind) {
       PrepareBackdropChange(planets);
       DrawPlanet(planets.Planet1, *Backdrop, planets.Planet1X, planets.Planet1Y);
       DrawPlanet(planets.Planet2, *Backdrop, planets.Planet2X, planets.Planet2Y);
+      ReleasePlanets(planets);
       break;
     }
     case bgDesktop:
@@ -130,6 +155,11 @@ void TMainForm::BuildBackground(TBackgroundKind Kind) {
 }
 
 void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State) {
+  StepBackdropChange(Bitmap, Bitmap, Change, State);
+}
+
+void TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change,
+                                   TSceneState State) {
   const int W = Bitmap.width();
   const int H = Bitmap.height();
   int& Seam = Change.Seam;
@@ -142,7 +172,7 @@ void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSce
   switch (State) {
     case ssScrollRight: {
       const int step = std::min(kScrollStep, W - Seam);
-      ScrollBitmap(Bitmap, 0, step);
+      MoveContents(From, Bitmap, kRight, step);
       strip = {0, 0, step, H};
       Seam += step;
       dx = std::int64_t{Seam} - W;
@@ -150,7 +180,7 @@ void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSce
     }
     case ssScrollLeft: {
       const int step = std::min(kScrollStep, Seam);
-      ScrollBitmap(Bitmap, 1, step);
+      MoveContents(From, Bitmap, kLeft, step);
       strip = {W - step, 0, W, H};
       Seam -= step;
       dx = Seam;
@@ -158,7 +188,7 @@ void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSce
     }
     case ssScrollDown: {
       const int step = std::min(kScrollStep, H - Seam);
-      ScrollBitmap(Bitmap, 3, step);
+      MoveContents(From, Bitmap, kDown, step);
       strip = {0, 0, W, step};
       Seam += step;
       dy = std::int64_t{Seam} - H;
@@ -166,7 +196,7 @@ void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSce
     }
     case ssScrollUp: {
       const int step = std::min(kScrollStep, Seam);
-      ScrollBitmap(Bitmap, 2, step);
+      MoveContents(From, Bitmap, kUp, step);
       strip = {0, H - step, W, H};
       Seam -= step;
       dy = Seam;
@@ -180,6 +210,30 @@ void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSce
   // strip's stars too. One that has not yet reached the screen is cut away whole.
   DrawPlanet(Change.Planet1, Bitmap, Change.Planet1X + dx, Change.Planet1Y + dy);
   DrawPlanet(Change.Planet2, Bitmap, Change.Planet2X + dx, Change.Planet2Y + dy);
+}
+
+
+void TMainForm::SettleBackdrop() {
+  // Along the change's way (x or y), the new space has come `in` pixels onto the screen;
+  // in the backdrop's coordinates it covers [N - in, N) when it enters at 0 (right,
+  // down), else [0, in). Each step's stars reach kStarReach pixels into the strip before
+  // it, the one next to the entering edge; nothing else changes what has come in.
+  const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
+  const bool entersAtZero = State == ssScrollRight || State == ssScrollDown;
+  const int N = horizontal ? Backdrop->width() : Backdrop->height();
+  const int seam = BackdropChange.Seam;
+  const int in = entersAtZero ? seam : N - seam;
+  const bool ended = seam == SeamAtEnd(State, *Backdrop);
+  const int settled = ended ? N : entersAtZero ? std::max(in - kStarReach, 0) : in;
+  if (settled <= settled_) return;
+  // The band from settled_ to settled, in the backdrop's coordinates and on the screen.
+  const int from = entersAtZero ? N - settled : settled_;
+  const int to = entersAtZero ? N - settled_ : settled;
+  const int shift = entersAtZero ? -(N - in) : N - in;  // screen = backdrop + shift
+  const Rect band = horizontal ? Rect{from + shift, 0, to + shift, Backdrop->height()}
+                               : Rect{0, from + shift, Backdrop->width(), to + shift};
+  CopyRect(host_.screen(), band, *Backdrop, horizontal ? from : 0, horizontal ? 0 : from);
+  settled_ = settled;
 }
 
 }  // namespace orvanel

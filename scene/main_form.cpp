@@ -72,8 +72,8 @@ std::string TMainForm::ReadSettings() {
 
   PlanetList = std::make_unique<std::vector<std::string>>();
   ReadPlanetList(registry, *PlanetList);  // a missing or empty planet list is allowed
-  if (!ReadAllowSame(registry, AllowSame)) AllowSame = false;
-  if (!ReadSoundsOn(registry, SoundsOn)) SoundsOn = true;
+  if (!ReadAllowSame(registry, AllowSame)) AllowSame = DefaultFlag(Setting::AllowSame);
+  if (!ReadSoundsOn(registry, SoundsOn)) SoundsOn = DefaultFlag(Setting::SoundsOn);
   return {};
 }
 
@@ -89,9 +89,10 @@ void TMainForm::PrepareScene() {
   Point screen = host_.screenSize();
   Backdrop = std::make_unique<Bitmap>(screen.X, screen.Y);
 
-  std::int32_t kind = bgSpace;
+  std::int32_t kind = DefaultNumber(Setting::Background);
+  ReadBackground(services_.registry, kind);
   // Only the low byte counts: out-of-range kinds are kept, not corrected.
-  BackgroundKind = ReadBackground(services_.registry, kind) ? static_cast<TBackgroundKind>(kind & 0xFF) : bgSpace;
+  BackgroundKind = static_cast<TBackgroundKind>(kind & 0xFF);
   BuildBackground(BackgroundKind);
 
   Ship1.Active = false;
@@ -142,6 +143,7 @@ void TMainForm::FormClose() {
   WarpPic.reset();
   BackdropChange.Planet1.reset();
   BackdropChange.Planet2.reset();
+  sparePictures_.clear();
   ShipList.reset();
   PlanetList.reset();
   host_.setCursorHidden(false);

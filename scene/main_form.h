@@ -22,6 +22,7 @@
 #include "scene/backdrop_change.h"
 #include "scene/scene_ship.h"
 #include "scene/scene_state.h"
+#include "settings/settings_table.h"
 
 namespace orvanel {
 
@@ -42,8 +43,6 @@ struct SceneServices {
   SoundPlayer& sound;
   DesktopCapture& desktop;  // the desktop as it was before the scene covered it
 };
-
-enum TBackgroundKind : std::uint8_t { bgSpace = 0, bgDesktop = 1, bgBlack = 2 };
 
 class TMainForm {
  public:
@@ -103,6 +102,9 @@ class TMainForm {
   void PrepareBackdropChange(TBackdropChange& Change);
   void BuildBackground(TBackgroundKind Kind);
   void StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+  // The same step with the old contents moved from `From`, a picture of Bitmap's size,
+  // in one copy instead of in place.
+  void StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
 
   // Sounds.
   void PlayResSound(const std::string& Name, bool Wait);
@@ -146,9 +148,18 @@ class TMainForm {
   // picture sharing the screen's pixels for the tick to draw its frame on: the window
   // shows the frame only when the tick is presented, so it is composed in place.
   Bitmap RestoreScreenPart(const Rect& area);
-  // The picture file at `path` as a 24-bit picture, or nothing when it is missing,
-  // unreadable, too large or not a picture the codec takes. Never throws.
-  std::unique_ptr<Bitmap> LoadPictureFile(const std::string& path) const;
+  // Reads the picture file at `path` into `picture`, keeping its memory where it can;
+  // false, with the pixels anything, when the file is missing, unreadable, too large or
+  // not a picture the codec takes. Never throws.
+  bool LoadPictureFile(const std::string& path, Bitmap& picture) const;
+  // The planet picture at `path`, keyed on its top-left pixel, in a spare picture when
+  // there is one; nothing when it cannot be used.
+  std::unique_ptr<Bitmap> LoadPlanet(const std::string& path);
+  // Change.Planet1 and Planet2 become none; their pictures are kept as spares.
+  void ReleasePlanets(TBackdropChange& Change);
+  // A change's backdrop, drawn on the screen: the backdrop takes the part of the new
+  // space that no later step of the change will draw on.
+  void SettleBackdrop();
   // Reads the ship file `Entry` into `Ship` with its picture, or a text picture, turned
   // to face the other ship and keyed as its file says.
   void LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1);
@@ -181,6 +192,17 @@ class TMainForm {
   // The shield flare turned and dimmed for the hit being shown. Kept from tick to tick,
   // so that a frame reuses its memory: fresh memory costs more than the drawing itself.
   Bitmap effectSource_;
+  // Planet pictures of earlier changes, kept for the next ones' planets.
+  std::vector<std::unique_ptr<Bitmap>> sparePictures_;
+  // The running change is drawn on the screen (from its first step on) and the backdrop
+  // has taken `settled_` pixels of the new space, counted along the change's way from
+  // where the new space ends.
+  bool changeOnScreen_ = false;
+  int settled_ = 0;
+  // A change's last step leaves the screen (and the window) showing the backdrop; for
+  // the next tick, until something draws, ShowBackground has nothing to do.
+  bool changeJustEnded_ = false;
+  bool screenShowsBackdrop_ = false;
   // What the running attack has drawn on the screen (beams, the shield flare). Points
   // from ship files may lie far outside the pictures and so the beam outside the area
   // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.

@@ -9,6 +9,7 @@
 #include "scene/main_form.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/file_system.h"
 #include "bitmaps/bmp_ops.h"
@@ -89,23 +90,33 @@ void TMainForm::LoadBattleShips() {
 
 void TMainForm::LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1) {
   const std::string path = ShipsDir + Entry;
-  std::unique_ptr<Bitmap> picture;
-  if (ReadShipFile(services_.files, path, Ship.Def)) {
+  // The ship's picture is read into the picture it had: no fresh memory for a new pair.
+  if (!Ship.Bitmap) Ship.Bitmap = std::make_unique<Bitmap>();
+  Bitmap& picture = *Ship.Bitmap;
+  // A ship file without a transparent colour takes its picture's top-left pixel: the
+  // picture is read for that once, and kept for the ship.
+  bool pictureRead = false;
+  bool pictureLoaded = false;
+  const PictureTopLeft loadForColour = [&](const std::string& picturePath) -> std::optional<Color> {
+    pictureRead = true;
+    pictureLoaded = LoadPictureFile(picturePath, picture);
+    return pictureLoaded ? std::optional(picture.pixel(0, 0)) : std::nullopt;
+  };
+  if (ReadShipFile(services_.files, path, Ship.Def, loadForColour)) {
     keepWithinBounds(Ship.Def);
     // An unsafe picture name (another folder, a drive) has no path: like a missing picture.
     const std::string picturePath = ShipPicturePath(path, Ship.Def.BmpName);
-    if (!picturePath.empty() && services_.files.FileExists(picturePath)) picture = LoadPictureFile(picturePath);
-  }
-  if (picture) {
-    Ship.Bitmap = std::move(picture);
+    if (!pictureRead)
+      pictureLoaded = !picturePath.empty() && services_.files.FileExists(picturePath) && LoadPictureFile(picturePath, picture);
   } else {
-    MakeTextShip(Ship, Entry, IsShip1);
+    pictureLoaded = false;
   }
+  if (!pictureLoaded) MakeTextShip(Ship, Entry, IsShip1);
   // Ship1 faces right and Ship2 left, so that they face each other.
   if (Ship.Def.FacesRight != IsShip1) FlipShip(Ship);
   Ship.ShieldsLeft = Ship.Def.ShieldHits;
   Ship.Bitmap->Transparent = Ship.Def.Transparent;
-  if (Ship.Def.Transparent) Ship.Bitmap->TransparentColor = Ship.Def.TransparentColor;
+  Ship.Bitmap->TransparentColor = Ship.Def.Transparent ? Ship.Def.TransparentColor : 0;
 }
 
 void TMainForm::MakeTextShip(TSceneShip& Ship, const std::string& Text, bool FacesRight) {
@@ -126,7 +137,9 @@ void TMainForm::MakeTextShip(TSceneShip& Ship, const std::string& Text, bool Fac
   Ship.Def.PhaserColour = kPureGreen;
   Ship.Def.PhaserWidth = 1;
 
-  Ship.Bitmap = std::make_unique<Bitmap>(kTextShipWidth, kTextShipHeight);
+  // The slot's picture, in the memory it has.
+  if (!Ship.Bitmap) Ship.Bitmap = std::make_unique<Bitmap>();
+  Ship.Bitmap->setSize(kTextShipWidth, kTextShipHeight);
   StretchDraw(lettering, *Ship.Bitmap, BoundsOf(*Ship.Bitmap));
 }
 

@@ -3,12 +3,14 @@
 //
 // Each composition covers only the part of its rectangle that lies on the screen: the
 // backdrop has the screen's size, so nothing outside it is read, and a ship far off
-// the screen costs nothing.
+// the screen costs nothing. It is composed in place on the screen, which the window
+// shows only when the tick is presented: no picture of its own, no fresh memory.
 #include "scene/main_form.h"
 
 #include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
+#include "scene/screen_areas.h"
 
 namespace orvanel {
 
@@ -48,12 +50,11 @@ void TMainForm::RestoreArea(int X, int Y, int Width, int Height) {
 }
 
 void TMainForm::DrawSprite(const Bitmap& Picture, int X, int Y) {
-  const Rect visible = IntersectRect({X, Y, X + Picture.width(), Y + Picture.height()}, BoundsOf(*Backdrop));
+  const Rect visible = VisiblePart(IntersectRect({X, Y, X + Picture.width(), Y + Picture.height()}, BoundsOf(*Backdrop)),
+                                   host_.screen());
   if (visible.empty()) return;
-  Bitmap composed(visible.width(), visible.height());
-  CopyRect(*Backdrop, visible, composed, 0, 0);
+  Bitmap composed = RestoreScreenPart(visible);
   BlitTransparent(Picture, composed, X - visible.Left, Y - visible.Top);
-  PresentAt(composed, visible.Left, visible.Top);
 }
 
 void TMainForm::DrawShip(const TSceneShip& Ship) { DrawSprite(*Ship.Bitmap, Ship.X, Ship.Y); }
@@ -92,14 +93,13 @@ void TMainForm::DrawWarpFrame(const TSceneShip& Ship, int Frame) {
     InvalidateScreen(area);
     return;
   }
-  Bitmap composed(area.width(), area.height());
-  CopyRect(*Backdrop, area, composed, 0, 0);
-  Bitmap flash(area.width(), area.height());
-  StretchDraw(*WarpPic, flash, BoundsOf(flash));
-  flash.Transparent = true;
-  flash.TransparentColor = kBlack;
-  BlitTransparent(flash, composed, 0, 0);
-  PresentAt(composed, area.Left, area.Top);
+  const Rect visible = VisiblePart(IntersectRect(area, BoundsOf(*Backdrop)), host_.screen());
+  if (visible.empty()) return;
+  Bitmap composed = RestoreScreenPart(visible);
+  // The flash picture stretched over the area, its black left out.
+  WarpPic->Transparent = true;
+  WarpPic->TransparentColor = kBlack;
+  StretchDrawTransparent(*WarpPic, composed, RelativeTo(area, visible));
 }
 
 void TMainForm::EraseWarpFrame(const TSceneShip& Ship, int Frame) {

@@ -4,6 +4,7 @@
 #include "scene/main_form.h"
 
 #include <exception>
+#include <utility>
 
 #include "base/geometry.h"
 #include "bitmaps/drawing.h"
@@ -86,6 +87,8 @@ void TMainForm::EnterState(TSceneState S) {
     case ssScrollUp:
       PrepareBackdropChange(BackdropChange);
       BackdropChange.Seam = SeamAtStart(S, *Backdrop);
+      changeOnScreen_ = false;
+      settled_ = 0;
       Tick = 0;
       break;
     case ssShowError:
@@ -99,13 +102,17 @@ void TMainForm::EnterState(TSceneState S) {
 void TMainForm::Timer1Timer() {
   // A failing tick must not leave a half-drawn battle behind nor stop the show: the
   // scene starts the next battle over the clean backdrop instead.
+  // A change that ended on the last tick left the backdrop on the screen and the window.
+  screenShowsBackdrop_ = std::exchange(changeJustEnded_, false);
   try {
     if (recoveryPending_) {
       RecoverFromFailedTick();
     } else {
       StepState();
     }
+    screenShowsBackdrop_ = false;
   } catch (const std::exception&) {
+    screenShowsBackdrop_ = false;
     ++recoveries_;
     try {
       RecoverFromFailedTick();
@@ -117,8 +124,10 @@ void TMainForm::Timer1Timer() {
 
 void TMainForm::RecoverFromFailedTick() {
   recoveryPending_ = false;
-  BackdropChange.Planet1.reset();
-  BackdropChange.Planet2.reset();
+  // A change broken off has its new space on the screen: the backdrop takes what shows.
+  if (changeOnScreen_) CopyRect(host_.screen(), BoundsOf(host_.screen()), *Backdrop, 0, 0);
+  changeOnScreen_ = false;
+  ReleasePlanets(BackdropChange);
   Ship1.Active = false;
   Ship2.Active = false;
   ShowBackground();
@@ -304,11 +313,25 @@ void TMainForm::StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves) {
 }
 
 void TMainForm::StepChange() {
-  StepBackdropChange(*Backdrop, BackdropChange, State);
-  ShowBackground();
+  // While the change runs nothing but the change is on the screen, so it is drawn there,
+  // not in the backdrop and then copied: its first step moves the backdrop onto the
+  // screen (which also clears what the battle left), the others move the screen in
+  // place. The backdrop takes the new space bit by bit as it settles (SettleBackdrop),
+  // so it is whole when the change ends, without a copy of its own.
+  Bitmap& screen = host_.screen();
+  if (screen.width() != Backdrop->width() || screen.height() != Backdrop->height()) {
+    StepBackdropChange(*Backdrop, BackdropChange, State);  // a screen of another size: step the backdrop itself
+    ShowBackground();
+  } else {
+    StepBackdropChange(changeOnScreen_ ? screen : *Backdrop, screen, BackdropChange, State);
+    changeOnScreen_ = true;
+    InvalidateScreen(BoundsOf(screen));
+    SettleBackdrop();
+  }
   if (BackdropChange.Seam != SeamAtEnd(State, *Backdrop)) return;
-  BackdropChange.Planet1.reset();
-  BackdropChange.Planet2.reset();
+  changeJustEnded_ = changeOnScreen_;
+  changeOnScreen_ = false;
+  ReleasePlanets(BackdropChange);
   GoToState(ChooseEnteringShip());
 }
 
@@ -364,7 +387,11 @@ TSceneState TMainForm::ChooseBackdropChange() {
   }
 }
 
-void TMainForm::ShowBackground() { PresentAt(*Backdrop, 0, 0); }
+void TMainForm::ShowBackground() {
+  // Right after a change the screen shows the backdrop already, and the window the screen.
+  if (std::exchange(screenShowsBackdrop_, false)) return;
+  PresentAt(*Backdrop, 0, 0);
+}
 
 void TMainForm::GrowExplosionRect() {
   ExplosionRect.Left -= kExplosionGrowth;

@@ -6,7 +6,11 @@
 
 Faults it finds:
 - a file outside every win32/ folder that includes a Windows header, or a header
-  from a win32/ folder (tests, tools, benchmarks and fuzzers included);
+  from a win32/ folder (tests, tools, benchmarks and fuzzers included); the same for
+  x11/ folders and the headers of X11 and of the Linux host's libraries;
+- a portable file (outside every win32/ and x11/ folder) that names a Windows constant
+  or handle type (WM_PAINT, SND_ASYNC, HWND...), in code or in a comment: portable code
+  asks for what it means, and each platform's side translates;
 - a file of a layer that includes a header of a higher layer, or of another folder
   of its own layer;
 - a file of a layer that includes a header from outside the layers (tests/, tools/,
@@ -32,16 +36,18 @@ LAYERS = [
     ("base", ["base"], "errors, geometry, the FileSystem and Registry interfaces,\n"
                        "the atomic file write, the digit reader"),
     ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec"),
-    ("ships, settings", ["ships", "settings"], "ship files and their INI engine; RegUnit"),
+    ("ships, settings", ["ships", "settings"], "ship files, their INI engine; the settings table, RegUnit"),
     ("platform", ["platform"], "the host interfaces (FormHost, Timer, TextRenderer,\n"
                                "ResourceLoader, RandomSource, SoundPlayer,\n"
                                "DesktopCapture), the random generator"),
-    ("hosts", ["platform/headless", "platform/win32"], "the headless stand-ins; the Win32 implementations"),
+    ("hosts", ["platform/headless", "platform/win32", "platform/x11"],
+     "the headless stand-ins; the Win32 and the X11\nimplementations"),
     ("dialog kit", ["dialogkit"], "the dialogs' layout tables; win32/: the dialog window\n"
                                   "built from them, the common dialogs, picture lists and\n"
                                   "picture buttons"),
     ("forms", ["scene", "preview", "config"], "the forms' portable rules; win32/: their windows"),
-    ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr"),
+    ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr;\n"
+                     "x11/: the xscreensaver hack orvanel"),
 ]
 # Tools and tests stand outside the layers: they may use any of them, and no layer may
 # use them.
@@ -54,6 +60,22 @@ WINDOWS_HEADERS = {
     "dwmapi.h", "tchar.h", "htmlhelp.h", "richedit.h", "winsock2.h", "ws2tcpip.h",
     "imm.h", "dbghelp.h", "psapi.h", "tlhelp32.h", "versionhelpers.h",
 }
+# The libraries of the Linux host, by the first part of their include path.
+X11_HEADERS = ("X11/", "alsa/", "ft2build.h", "freetype/", "fontconfig/")
+# A folder of each name holds its platform's side of the folder it sits in; nothing
+# outside such a folder includes its platform's headers, or a header from it.
+SIDES = {
+    "win32": ("a win32/ folder", "a Windows", lambda name: name.lower() in WINDOWS_HEADERS),
+    "x11": ("an x11/ folder", "an X11", lambda name: name.startswith(X11_HEADERS)),
+}
+# The families of Windows constants and the handle types that the Win32 side works
+# with and portable code has no use for: messages, PlaySoundA's flags, virtual keys,
+# window styles and positions, message boxes, system metrics, show commands. Names
+# that also belong to file formats the core reads (BI_RGB in a BMP, REG_DWORD in the
+# registry the settings live in) are not Windows vocabulary and are left out.
+WINDOWS_CONSTANT = re.compile(
+    r"\b(?:(?:WM|SND|VK|WS|WS_EX|MB|SWP|SW|GWL|GWLP|SM|CW)_[A-Z0-9_]+"
+    r"|HWND|HDC|HINSTANCE|HMODULE|HBITMAP|WPARAM|LPARAM|LRESULT)\b")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 LIBRARY = re.compile(r"orvanel_library\(\s*(\w+)(.*?)\)", re.DOTALL)
@@ -75,8 +97,9 @@ def module_of(relative, ranks):
     return None
 
 
-def is_windows_side(relative):
-    return "win32" in relative.parts[:-1]
+def side_of(relative):
+    """The platform folder (win32, x11) that a repository-relative path lies in, or None."""
+    return next((part for part in relative.parts[:-1] if part in SIDES), None)
 
 
 def is_stand_in(relative):
@@ -113,14 +136,17 @@ def include_faults(repo, ranks):
             line = text.count("\n", 0, match.start()) + 1
             where = f"{relative}:{line}: includes {kind}{name}{'>' if kind == '<' else kind}"
             if kind == "<":
-                if not is_windows_side(relative) and name.lower() in WINDOWS_HEADERS:
-                    faults.append(f"{where}, a Windows header, outside a win32/ folder")
+                for side, (folder, platform, belongs) in SIDES.items():
+                    if side_of(relative) != side and belongs(name):
+                        faults.append(f"{where}, {platform} header, outside {folder}")
                 continue
             target = resolve(repo, path, name)
             if target is None:
                 continue
-            if not is_windows_side(relative) and is_windows_side(target):
-                faults.append(f"{where}, a Windows-side header, outside a win32/ folder")
+            side = side_of(target)
+            if side is not None and side_of(relative) != side:
+                folder, platform, _ = SIDES[side]
+                faults.append(f"{where}, {platform}-side header, outside {folder}")
             if module is not None and target.parts[0] in OUTSIDE:
                 faults.append(f"{where}: {module}/ may not use {target.parts[0]}/ (outside the layers)")
                 continue
@@ -132,6 +158,19 @@ def include_faults(repo, ranks):
                               f"({'its own layer' if ranks[target_module] == ranks[module] else 'a higher layer'})")
             elif is_stand_in(target) and not is_stand_in(relative):
                 faults.append(f"{where}, a test stand-in, in production code")
+    return faults
+
+
+def vocabulary_faults(repo):
+    faults = []
+    for path in source_files(repo):
+        relative = path.relative_to(repo)
+        if side_of(relative) is not None:
+            continue  # a platform's side speaks its platform: ALSA's SND_PCM_*, X's WM_DELETE_WINDOW
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for match in WINDOWS_CONSTANT.finditer(text):
+            line = text.count("\n", 0, match.start()) + 1
+            faults.append(f"{relative}:{line}: names {match.group()}, a Windows constant, in portable code")
     return faults
 
 
@@ -161,9 +200,9 @@ def library_faults(repo, ranks):
 
 
 def code_faults(repo):
-    """Every include and every library link of the sources that breaks the layering."""
+    """Every include, library link and Windows name of the sources that breaks the layering."""
     ranks = layer_rank()
-    return include_faults(repo, ranks) + library_faults(repo, ranks)
+    return include_faults(repo, ranks) + vocabulary_faults(repo) + library_faults(repo, ranks)
 
 
 def diagram():

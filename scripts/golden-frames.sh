@@ -2,7 +2,7 @@
 # Accepts what the scene draws now as its golden frames: rewrites
 # tests/scene/golden/frames.csv from seeded battles of the sample fleet. Run it only
 # when a change to the picture is intended, and commit the CSV with that change; the
-# test battle_tools_tests (GoldenFrames) compares every build against this file.
+# test golden_frames_tests compares both builds, Linux and Windows, against this file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh native

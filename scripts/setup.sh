@@ -9,19 +9,30 @@
 #   scripts/setup.sh art     regenerate the art (scripts/make-art.sh)
 #   scripts/setup.sh bench   benchmarks and the peer libraries (scripts/bench.sh)
 #   scripts/setup.sh fuzz    clang and libFuzzer (scripts/fuzz.sh)
+#   scripts/setup.sh package the hack's Debian package (scripts/make-deb.sh and
+#                            scripts/check-deb.sh)
 set -euo pipefail
 
-build=(cmake ninja-build g++)
+# The Linux build makes the xscreensaver hack too: X11 with MIT-SHM, FreeType and
+# fontconfig for its text, ALSA for its sounds.
+build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libasound2-dev)
 # Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
 # (without it, with whatever sans serif font fontconfig offers): the texts fit as on
 # Windows, and the OCR of the end-to-end tests is tuned to it.
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 xvfb fonts-liberation)
+# wine64-preloader (only suggested by wine64) reserves the addresses Wine needs before
+# anything else is placed: without it, about one start in several thousand fails at
+# once with exit status 1 ("failed to map the shared user data", an error that
+# WINEDEBUG=-all hides), when the randomly placed heap of the 64-bit loader happens to
+# cover the shared user data's fixed address.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 wine64-preloader xvfb
+         fonts-liberation)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${windows[@]}" googletest
               python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
               tesseract-ocr tesseract-ocr-eng
-              imagemagick) ;;  # shows a known picture as the desktop to capture
+              imagemagick  # shows a known picture as the desktop to capture
+              xscreensaver python3-xlib fonts-dejavu-core) ;;  # the hack under xscreensaver
   native) packages=("${build[@]}" googletest) ;;
   # ImageMagick makes the animation; DejaVu labels the contact sheet.
   render) packages=("${build[@]}" googletest imagemagick fonts-dejavu-core) ;;
@@ -29,7 +40,10 @@ case "${1:-}" in
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
   fuzz) packages=(cmake ninja-build clang libfuzzer-14-dev) ;;
-  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz" >&2; exit 2 ;;
+  # dpkg-shlibdeps finds the package's library dependencies; xscreensaver and Xvfb run the
+  # installed hack.
+  package) packages=("${build[@]}" dpkg-dev lintian xscreensaver xvfb x11-utils imagemagick) ;;
+  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz|package" >&2; exit 2 ;;
 esac
 
 missing=()

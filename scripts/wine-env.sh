@@ -9,17 +9,24 @@
 orvanel_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 orvanel_start_xvfb() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${ORVANEL_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-    orvanel_xvfb_pid=$!
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
-      kill -0 "$orvanel_xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
+  # Xvfb chooses a free display itself and writes its number once it takes connections.
+  # A number chosen here from the lock files could be taken by another run starting at
+  # the same moment: the run whose Xvfb lost would go on with the other's display, and
+  # lose it when the other run ends.
+  local number
+  number=$(mktemp) || return 1
+  Xvfb -displayfd 3 -screen 0 "${ORVANEL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  orvanel_xvfb_pid=$!
+  for _ in $(seq 300); do
+    if grep -qx '[0-9][0-9]*' "$number"; then
+      export DISPLAY=":$(cat "$number")"
+      rm -f "$number"
+      return 0
+    fi
+    kill -0 "$orvanel_xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
+  rm -f "$number"
   echo "could not start Xvfb" >&2
   return 1
 }
@@ -42,7 +49,8 @@ orvanel_wine_up() {
   fi
   trap orvanel_wine_down EXIT
   # The marker is written only once wineboot has finished: a prefix whose making was cut
-  # short (an interrupted run, a full disk) is made anew instead of being trusted.
+  # short (an interrupted run, a full disk) is made anew instead of being trusted. The
+  # end-to-end tests, which overwrite the settings, run only in a prefix that has it.
   local ready="$WINEPREFIX/.orvanel-prefix-ready"
   if [ ! -f "$ready" ]; then
     echo "Creating the Wine prefix $WINEPREFIX..." >&2

@@ -37,12 +37,10 @@ bool readBoolean(const IniFile& ini, std::string_view key, bool fallback) {
   return readInteger(ini, kShip, key, fallback ? 1 : 0) != 0;
 }
 
-Color topLeftColour(const FileSystem& files, const std::string& fileName, const std::string& bmpName) {
+// A missing, broken or oversized picture only loses its colour: black.
+Color topLeftColour(const std::string& fileName, const std::string& bmpName, const PictureTopLeft& topLeft) {
   const std::string path = ShipPicturePath(fileName, bmpName);
-  if (path.empty()) return 0;
-  // A missing, broken or oversized picture only loses its colour.
-  const std::optional<Bitmap> picture = ReadUserPicture(files, path);
-  return picture && !picture->empty() ? picture->pixel(0, 0) : 0;
+  return path.empty() ? 0 : topLeft(path).value_or(0);
 }
 
 void writeInteger(IniFile& ini, std::string_view section, std::string_view key, std::int32_t value) {
@@ -57,7 +55,7 @@ void writeColour(IniFile& ini, std::string_view section, std::string_view key, C
 // keys when any named key is in it. The profile functions' key list would stop at a
 // nameless key ("=x"), hiding the keys below it, so that a record written over such a
 // file would not read back.
-void readShipDef(const IniFile& ini, const FileSystem& files, const std::string& FileName, TShipDef& Def) {
+void readShipDef(const IniFile& ini, const std::string& FileName, const PictureTopLeft& topLeft, TShipDef& Def) {
   Def.BmpName = ini.value(kShip, "BmpName").value_or("").substr(0, TShipDef::kMaxBmpName);
   Def.FacesRight = readBoolean(ini, "FacesRight", false);
   Def.HitAtX = readInteger(ini, kShip, "HitAtX", 0);
@@ -66,7 +64,7 @@ void readShipDef(const IniFile& ini, const FileSystem& files, const std::string&
   Def.Transparent = readBoolean(ini, "Transparent", true);
   Def.TransparentColor = ini.value(kShip, "TransparentColor")
                              ? static_cast<Color>(readInteger(ini, kShip, "TransparentColor", kPureGreen))
-                             : topLeftColour(files, FileName, Def.BmpName);
+                             : topLeftColour(FileName, Def.BmpName, topLeft);
   Def.Phaser = ini.hasKeys(kPhaser);
   if (!Def.Phaser) return;
   Def.PhaserX = readInteger(ini, kPhaser, "AtX", 0);
@@ -105,9 +103,13 @@ std::string ShipPicturePath(const std::string& FileName, const std::string& BmpN
 }
 
 bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def) {
+  return ReadShipFile(files, FileName, Def, [&files](const std::string& path) { return UserPictureTopLeft(files, path); });
+}
+
+bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def, const PictureTopLeft& topLeft) {
   try {
     const IniFile ini = loadShipFile(files, FileName);
-    readShipDef(ini, files, FileName, Def);
+    readShipDef(ini, FileName, topLeft, Def);
     return true;
   } catch (const std::exception&) {
     return false;

@@ -14,7 +14,10 @@
 // was. Phaser is set only when the
 // section "Phaser" holds a key; otherwise the phaser fields are left as they were.
 // Without a "TransparentColor" key the colour is the top-left pixel of the picture,
-// or black when the picture cannot be loaded.
+// or black when the picture cannot be loaded; only that pixel is read
+// (UserPictureTopLeft), so a folder of large pictures reads quickly. A caller that
+// decodes the picture anyway (the scene) passes its own PictureTopLeft, asked at most
+// once, and keeps what it decoded.
 //
 // WriteShipFile keeps every line it does not write, and the file's encoding. It
 // replaces the file in one step (FileSystem::writeAtomically), so a failure (a missing
@@ -23,6 +26,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "ships/ship_def.h"
@@ -33,7 +38,12 @@ class FileSystem;
 
 constexpr std::size_t kMaxShipFileBytes = std::size_t{64} << 10;
 
+// The colour of the top-left pixel of the picture at a path, or nothing when that
+// picture cannot be used.
+using PictureTopLeft = std::function<std::optional<Color>(const std::string& picturePath)>;
+
 bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def);
+bool ReadShipFile(const FileSystem& files, const std::string& FileName, TShipDef& Def, const PictureTopLeft& topLeft);
 void WriteShipFile(FileSystem& files, const std::string& FileName, const TShipDef& Def);
 
 // Where the picture of a ship file lies: the ship file's folder (up to its last "\" or

@@ -4,16 +4,22 @@
 // is timed as it comes and the mean, the 99th percentile and the worst are reported.
 //
 //   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--runs=3] [--seed=1]
-//                         [--fleet=fleet] [--art=resources/art] [--memory-only]
+//                         [--fleet=fleet] [--ship-size=WxH] [--art=resources/art]
+//                         [--memory-only]
 //
+// --ship-size stretches every ship of the fleet to that size (tools/large_fleet.h).
+// --profile-tick=N runs tick N (from 0) in profiledTick alone, for a profile of that
+// tick: valgrind --tool=callgrind --toggle-collect='*profiledTick*' ... --runs=1
 // A tick here is what the window host does for one timer message: Timer1Timer, then one
 // copy of each rectangle it marked, merged as the window merges them, into a
 // window-sized picture (the presenting). With
 // --memory-only the presenting is left out, so that the peak resident memory is the
 // scene's own (the window's picture lives in the display server, not in the program).
 // Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
-// ratios to the memcpy, then the states whose ticks were slowest; or, with
-// --memory-only, the peak resident memory.
+// ratios to the memcpy, then the states whose ticks were slowest and the minor page
+// faults of the first run (memory touched for the first time); or, with
+// --memory-only, the peak resident memory, and how much of it the fleet's files take
+// (held in memory here, on the disk in the program).
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -21,12 +27,14 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <sys/resource.h>
 #include <stdexcept>
 #include <vector>
 
 #include "base/geometry.h"
 #include "platform/dirty_rects.h"
 #include "scene/headless/headless_battle.h"
+#include "tools/large_fleet.h"
 #include "tools/options.h"
 #include "tools/peak_memory.h"
 #include "tools/state_names.h"
@@ -51,6 +59,18 @@ void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirt
   }
 }
 
+std::int64_t minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// One tick with its presenting, out of line so that a profiler can pick it out.
+[[gnu::noinline]] void profiledTick(HeadlessBattle& battle, Bitmap& window, bool presenting) {
+  battle.tick();
+  if (presenting) present(battle.host().screen(), window, battle.host().dirtyRects());
+}
+
 int run(int argc, char** argv) {
   Options options(argc, argv);
   BattleSetup setup;
@@ -58,13 +78,21 @@ int run(int argc, char** argv) {
   setup.seed = static_cast<std::uint64_t>(options.number("seed", 1));
   const std::int64_t ticks = options.number("ticks", 6000);
   const std::string fleet = options.text("fleet", "fleet");
+  const Point shipSize = options.size("ship-size", {0, 0});
   const std::string art = options.text("art", "resources/art");
   const std::int64_t runs = options.number("runs", 3);
   const bool memoryOnly = options.flag("memory-only");
+  const std::int64_t profileTick = options.number("profile-tick", -1);
   options.finish();
   if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
 
-  const MemoryFileSystem files = FleetFromDisk(fleet);
+  const std::string folder = "C:\\Fleet";
+  MemoryFileSystem files = shipSize.X > 0 ? LargeFleet(FleetFromDisk(fleet, folder), folder, shipSize)
+                                                : FleetFromDisk(fleet, folder);
+  std::uint64_t fileBytes = 0;
+  for (const char* sub : {"\\Ships", "\\Planets"})
+    for (const std::string& name : files.listFiles(folder + sub, "*"))
+      fileBytes += *files.readFilePart(folder + sub + "\\" + name, 0, {});
   const PlantedResources effects = EffectPicturesFromDisk(art);
   Bitmap window = memoryOnly ? Bitmap() : Bitmap(setup.screenSize.X, setup.screenSize.Y);
 
@@ -79,9 +107,11 @@ int run(int argc, char** argv) {
   // load (a shared machine preempts for milliseconds), not the scene's cost.
   std::vector<double> tickTimes(static_cast<std::size_t>(ticks), 1e300);
   std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
+  std::vector<std::int64_t> tickFaults(static_cast<std::size_t>(ticks));
   std::int64_t recoveries = 0;
   for (std::int64_t run = 0; run < (memoryOnly ? 1 : runs); ++run) {
-    HeadlessBattle battle(setup, files, effects);
+    // One run only measures memory: it takes the files, so that they are held once.
+    HeadlessBattle battle(setup, memoryOnly ? std::move(files) : files, effects);
     battle.start();
     for (std::size_t i = 0; i < tickTimes.size(); ++i) {
       if (!memoryOnly && i % 200 == 0) {
@@ -91,17 +121,24 @@ int run(int argc, char** argv) {
         from[i % frameBytes] = to[frameBytes - 1];  // keep the copy observable
       }
       tickStates[i] = battle.form().State;
+      const std::int64_t faultsBefore = minorFaults();
       const auto t0 = Clock::now();
-      battle.tick();
-      if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      if (static_cast<std::int64_t>(i) == profileTick) {
+        profiledTick(battle, window, !memoryOnly);
+      } else {
+        battle.tick();
+        if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+      }
       tickTimes[i] = std::min(tickTimes[i], microseconds(Clock::now() - t0));
+      if (run == 0) tickFaults[i] = minorFaults() - faultsBefore;
       nextStates[i] = battle.form().State;
     }
     recoveries += battle.form().recoveries();
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
   if (memoryOnly) {
-    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb << '\n';
+    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb
+              << " files_mb " << static_cast<double>(fileBytes) / (1024.0 * 1024.0) << '\n';
     return 0;
   }
 
@@ -127,7 +164,10 @@ int run(int argc, char** argv) {
     std::cout << ' ' << StateName(slowest[i].second) << ' ' << slowest[i].first / copy << 'x';
   const std::size_t worstTick = static_cast<std::size_t>(std::max_element(tickTimes.begin(), tickTimes.end()) - tickTimes.begin());
   std::cout << "\n  the worst tick: " << worstTick << ", " << StateName(tickStates[worstTick]) << " to "
-            << StateName(nextStates[worstTick]) << '\n';
+            << StateName(nextStates[worstTick]) << ", " << tickFaults[worstTick] << " minor page faults\n";
+  const auto mostFaults = std::max_element(tickFaults.begin(), tickFaults.end());
+  std::cout << "  minor page faults in the ticks: " << std::accumulate(tickFaults.begin(), tickFaults.end(), std::int64_t{0})
+            << ", at most " << *mostFaults << " in one (tick " << mostFaults - tickFaults.begin() << ")\n";
   return 0;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/win32/application.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_registry.h"
+#include "settings/out_of_the_box.h"
 
 namespace orvanel {
 
@@ -35,6 +36,8 @@ class ConfigurationForms {
  private:
   Win32Registry registry_;
   Win32FileSystem files_;
+  // A user without settings sees the installed sample fleet, as if chosen.
+  OutOfTheBoxRegistry settings_;
   RandomGenerator random_;
   Win32ConfigServices services_;
   ConfigModels models_;

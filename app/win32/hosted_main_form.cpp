@@ -1,6 +1,8 @@
 #include "app/win32/hosted_main_form.h"
 
+#include "app/scene_sources.h"
 #include "platform/random_generator.h"
+#include "platform/win32/all_users_data_folder.h"
 #include "platform/win32/gdi_text_renderer.h"
 #include "platform/win32/resource_loader.h"
 #include "platform/win32/win32_desktop_capture.h"
@@ -16,7 +18,8 @@ namespace {
 class HostedMainForm : public SceneForm {
  public:
   explicit HostedMainForm(SceneWindow& window)
-      : form_(window, window, SceneServices{registry_, files_, text_, random_, resources_, sound_, desktop_}) {}
+      : form_(window, window,
+              SceneServices{sources_.registry(), sources_.files(), text_, random_, resources_, sound_, desktop_}) {}
 
   void FormCreate() override { form_.FormCreate(); }
   void FormShow() override { form_.FormShow(); }
@@ -26,6 +29,7 @@ class HostedMainForm : public SceneForm {
  private:
   Win32Registry registry_;
   Win32FileSystem files_;
+  SceneSources sources_{registry_, files_, InstalledFleetFolder(AllUsersDataFolder())};
   GdiTextRenderer text_;
   RandomGenerator random_;
   Win32ResourceLoader resources_;

@@ -1,6 +1,8 @@
 // HostedMainForm: the scene form TMainForm bound to its window and to the Windows
 // implementations of the services it uses (registry, files, GDI text, random numbers,
-// the program's bitmap resources), which it owns for as long as the form lives.
+// the program's bitmap resources), which it owns for as long as the form lives. It
+// reads the settings and files through SceneSources, so that a user without settings
+// sees the installed sample fleet, or the one built into the program.
 #pragma once
 
 #include <memory>

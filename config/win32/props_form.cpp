@@ -7,7 +7,7 @@
 #include "config/tab_look.h"
 #include "config/dialog_ids.h"
 #include "config/dialog_layouts.h"
-#include "dialogkit/win32/picture_button.h"
+#include "config/win32/file_list_view.h"
 
 namespace orvanel {
 
@@ -61,6 +61,12 @@ constexpr int kTabHeight = 22;
 constexpr LayoutFont kTabFont{"Arial", 13};
 
 COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // both 0x00BBGGRR
+
+bool isChecked(HWND toggle) { return SendMessageA(toggle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void setChecked(HWND toggle, bool checked) {
+  if (isChecked(toggle) != checked) SendMessageA(toggle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
 
 }  // namespace
 
@@ -210,24 +216,8 @@ void TPropertiesForm::run(const std::function<void()>& handler) {
 void TPropertiesForm::readControls() {
   PropsModel& props = props_;
   props.DirEdit = WindowText(item(IDC_DIREDIT));
-  for (const ListControl& binding : kListControls) {
-    const HWND view = control(binding.id);
-    FileList& list = props.list(binding.list);
-    const int count = ListView_GetItemCount(view);
-    std::optional<ItemId> focused;
-    for (int row = 0; row < count; ++row) {
-      LVITEMA entry{};
-      entry.mask = LVIF_PARAM | LVIF_STATE;
-      entry.iItem = row;
-      entry.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-      SendMessageA(view, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&entry));
-      const auto id = static_cast<ItemId>(entry.lParam);
-      if (!list.contains(id)) continue;
-      list.select(id, (entry.state & LVIS_SELECTED) != 0);
-      if ((entry.state & LVIS_FOCUSED) != 0) focused = id;
-    }
-    list.setFocused(focused);
-  }
+  props.TwoSameBtnDown = isChecked(item(IDC_TWOSAMEBTN));
+  props.SoundBtnDown = isChecked(item(IDC_SOUNDBTN));
 }
 
 void TPropertiesForm::showControls() {
@@ -238,32 +228,19 @@ void TPropertiesForm::showControls() {
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);
   SendMessageA(item(IDC_BACKCOMBO), CB_SETCURSEL, static_cast<WPARAM>(props.BackComboIndex), 0);
-  InvalidateRect(item(IDC_TWOSAMEBTN), nullptr, FALSE);
-  InvalidateRect(item(IDC_SOUNDBTN), nullptr, FALSE);
+  setChecked(item(IDC_TWOSAMEBTN), props.TwoSameBtnDown);
+  setChecked(item(IDC_SOUNDBTN), props.SoundBtnDown);
   showPage();
 }
 
 void TPropertiesForm::showList(ListId listId) {
-  const HWND view = listControl(listId);
-  const FileList& list = props_.list(listId);
-  const int top = ListView_GetTopIndex(view);
-  SendMessageA(view, WM_SETREDRAW, FALSE, 0);
-  ListView_DeleteAllItems(view);
-  int row = 0;
-  for (const FileListItem& entry : list.items()) {
-    LVITEMA item{};
-    item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE | LVIF_STATE;
-    item.iItem = row++;
-    item.pszText = const_cast<char*>(entry.caption.c_str());
-    item.lParam = static_cast<LPARAM>(entry.id);
-    item.iImage = entry.imageIndex;
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = (entry.selected ? LVIS_SELECTED : 0u) | (list.focused() == entry.id ? LVIS_FOCUSED : 0u);
-    SendMessageA(view, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-  }
-  if (row > 0) ListView_EnsureVisible(view, std::min(top + ListView_GetCountPerPage(view) - 1, row - 1), FALSE);
-  SendMessageA(view, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(view, nullptr, TRUE);
+  FileList& list = props_.list(listId);
+  const ListChanges changes = list.takeChanges();
+  if (changes.none()) return;
+  // The list view reports what is done to its rows here; the model knows it already.
+  showingList_ = true;
+  ShowListChanges(listControl(listId), list, changes);
+  showingList_ = false;
 }
 
 void TPropertiesForm::showPage() {
@@ -309,8 +286,8 @@ bool TPropertiesForm::onCommand(int id, int code, HWND) {
     case IDHELP: run([&] { props.HelpBtnClick(); }); return true;
     case IDC_ABOUTBTN: run([&] { props.AboutBtnClick(); }); return true;
     case IDC_SHIPDIRBTN: run([&] { props.ShipDirBtnClick(); }); return true;
-    case IDC_TWOSAMEBTN: props.TwoSameBtnDown = !props.TwoSameBtnDown; InvalidateRect(item(id), nullptr, FALSE); return true;
-    case IDC_SOUNDBTN: props.SoundBtnDown = !props.SoundBtnDown; InvalidateRect(item(id), nullptr, FALSE); return true;
+    case IDC_TWOSAMEBTN: props.TwoSameBtnDown = isChecked(item(id)); return true;  // it checks itself
+    case IDC_SOUNDBTN: props.SoundBtnDown = isChecked(item(id)); return true;
     case IDC_ADDBTN: run([&] { props.AddBtnClick(); }); return true;
     case IDC_REMOVEBTN: run([&] { props.RemoveBtnClick(); }); return true;
     case IDC_EDITBTN: run([&] { props.EditBtnClick(); }); return true;
@@ -325,6 +302,18 @@ bool TPropertiesForm::onCommand(int id, int code, HWND) {
   }
 }
 
+void TPropertiesForm::followList(ListId list, const NMLISTVIEW& change) {
+  if (showingList_ || (change.uChanged & LVIF_STATE) == 0) return;
+  FollowListView(listControl(list), props_.list(list), change.iItem);
+}
+
+void TPropertiesForm::listKeyDown(ListId list, HWND view, WORD key) {
+  if (key == VK_F2) beginRename(view);
+  // Ctrl+A selects every entry, as in the system's own lists.
+  const bool ctrlOnly = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
+  if (key == 'A' && ctrlOnly) run([this, list] { props_.list(list).selectAll(); });
+}
+
 void TPropertiesForm::beginRename(HWND view) {
   const int focused = ListView_GetNextItem(view, -1, LVNI_FOCUSED);
   if (focused >= 0) ListView_EditLabel(view, focused);
@@ -337,11 +326,19 @@ bool TPropertiesForm::onNotify(const NMHDR& header, LRESULT& result) {
     showPage();
     return true;
   }
+  if (header.code == NM_CUSTOMDRAW && (header.idFrom == IDC_TWOSAMEBTN || header.idFrom == IDC_SOUNDBTN)) {
+    result = DrawPictureToggle(reinterpret_cast<const NMCUSTOMDRAW&>(header),
+                               header.idFrom == IDC_TWOSAMEBTN ? twoSamePictures_ : soundPictures_);
+    return true;
+  }
   const std::optional<ListId> list = listOf(header.hwndFrom);
   if (!list) return false;
   switch (header.code) {
+    case LVN_ITEMCHANGED:
+      followList(*list, reinterpret_cast<const NMLISTVIEW&>(header));
+      return true;
     case LVN_KEYDOWN:
-      if (reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey == VK_F2) beginRename(header.hwndFrom);
+      listKeyDown(*list, header.hwndFrom, reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
       return true;
     case LVN_BEGINLABELEDITA:
     case LVN_BEGINLABELEDITW: {
@@ -366,7 +363,7 @@ bool TPropertiesForm::onNotify(const NMHDR& header, LRESULT& result) {
         WideCharToMultiByte(CP_ACP, 0, wide, -1, text.data(), length, nullptr, nullptr);
         text.resize(text.size() - 1);
       }
-      // Renamed once the list view has closed its edit box: the rows are rebuilt then.
+      // Renamed once the list view has closed its edit box: the row may move then.
       pendingRename_ = PendingRename{*list, static_cast<ItemId>(info.item.lParam), std::move(text)};
       PostMessageA(handle(), kRenameMessage, 0, 0);
       return true;
@@ -377,7 +374,6 @@ bool TPropertiesForm::onNotify(const NMHDR& header, LRESULT& result) {
 }
 
 bool TPropertiesForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
-  const PropsModel& props = props_;
   if (draw.CtlType == ODT_TAB) {
     drawTab(draw);
     return true;
@@ -388,14 +384,6 @@ bool TPropertiesForm::onDrawItem(const DRAWITEMSTRUCT& draw) {
   }
   if (draw.CtlType != ODT_BUTTON) return false;
   const auto id = static_cast<int>(draw.CtlID);
-  const bool disabled = (draw.itemState & ODS_DISABLED) != 0;
-  if (id == IDC_TWOSAMEBTN || id == IDC_SOUNDBTN) {
-    const bool down = id == IDC_TWOSAMEBTN ? props.TwoSameBtnDown : props.SoundBtnDown;
-    const auto& pictures = id == IDC_TWOSAMEBTN ? twoSamePictures_ : soundPictures_;
-    const PictureList& picture = pictures[disabled ? 1 : down ? 2 : 0];
-    DrawPictureButton(draw, picture, 0, down, ButtonLook::Flat, false);
-    return true;
-  }
   const auto picture = buttonPictures_.find(id);
   if (picture == buttonPictures_.end()) return false;
   DrawPictureButton(draw, picture->second, 0, false, id == IDC_ABOUTBTN ? ButtonLook::Flat : ButtonLook::Raised);

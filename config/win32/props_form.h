@@ -10,13 +10,13 @@
 
 #include <windows.h>
 
-#include <array>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "config/props_model.h"
 #include "dialogkit/win32/dialog_window.h"
+#include "dialogkit/win32/picture_button.h"
 #include "dialogkit/win32/picture_lists.h"
 #include "platform/random_source.h"
 
@@ -63,6 +63,9 @@ class TPropertiesForm : public DialogWindow {
   void readControls();
   void showControls();
   void showList(ListId list);
+  // The user changed a row of the list in the view itself, or pressed a key in it.
+  void followList(ListId list, const NMLISTVIEW& change);
+  void listKeyDown(ListId list, HWND view, WORD key);
   void showPage();
   void placePages();
   void makePictures();
@@ -86,8 +89,8 @@ class TPropertiesForm : public DialogWindow {
   PictureList shipImages_;
   PictureList tabImages_;
   std::map<int, PictureList> buttonPictures_;
-  std::array<PictureList, 3> twoSamePictures_;  // up, disabled, down
-  std::array<PictureList, 3> soundPictures_;
+  TogglePictures twoSamePictures_;
+  TogglePictures soundPictures_;
   HFONT tabFont_ = nullptr;
   HFONT activeTabFont_ = nullptr;
 
@@ -96,6 +99,7 @@ class TPropertiesForm : public DialogWindow {
   bool activationPending_ = false;
   bool closing_ = false;
   bool mouseOnEditBtn_ = false;
+  bool showingList_ = false;
 };
 
 }  // namespace orvanel

@@ -15,8 +15,6 @@ namespace {
 
 // The preview's control in the PICTUREPREVIEW template (common_dialogs.rc).
 constexpr int kPreviewId = 1120;
-// Pictures are outside input: a preview reads no file larger than this.
-constexpr std::size_t kMaxPreviewBytes = 64u << 20;
 
 int CALLBACK setBrowserTitle(HWND window, UINT message, LPARAM, LPARAM title) {
   if (message == BFFM_INITIALIZED) SetWindowTextA(window, reinterpret_cast<const char*>(title));
@@ -27,17 +25,7 @@ struct PreviewState {
   std::optional<Bitmap> picture;
 };
 
-std::optional<Bitmap> readPreview(const std::string& path) {
-  const auto bytes = Win32FileSystem().readFile(path, kMaxPreviewBytes);
-  if (!bytes) return std::nullopt;
-  try {
-    return DecodeBmp(*bytes);
-  } catch (const BmpError&) {
-    return std::nullopt;  // not a picture we can show: the preview stays empty
-  }
-}
-
-UINT_PTR CALLBACK previewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+UINT_PTR handlePreview(HWND hook, UINT message, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG: {
       const auto* request = reinterpret_cast<const OPENFILENAMEA*>(lParam);
@@ -48,10 +36,12 @@ UINT_PTR CALLBACK previewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
       const auto* notice = reinterpret_cast<const OFNOTIFYA*>(lParam);
       if (notice->hdr.code != CDN_SELCHANGE) return FALSE;
       auto* state = reinterpret_cast<PreviewState*>(GetWindowLongPtrA(hook, DWLP_USER));
+      state->picture.reset();
+      InvalidateRect(GetDlgItem(hook, kPreviewId), nullptr, TRUE);
       char path[MAX_PATH] = {};
       const LRESULT length = SendMessageA(GetParent(hook), CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
-      state->picture = length > 0 ? readPreview(path) : std::nullopt;
-      InvalidateRect(GetDlgItem(hook, kPreviewId), nullptr, TRUE);
+      // Any file the user points at is outside input: it passes the limits of a ship's picture.
+      if (length > 0) state->picture = ReadUserPicture(Win32FileSystem(), path);
       return FALSE;
     }
     case WM_DRAWITEM: {
@@ -63,6 +53,17 @@ UINT_PTR CALLBACK previewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
     }
     default:
       return FALSE;
+  }
+}
+
+// The hook is called from inside the system's dialog code, which no exception may cross:
+// a picture that cannot be read or drawn (memory running out, say) leaves the preview empty.
+UINT_PTR CALLBACK previewHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+  try {
+    return handlePreview(hook, message, lParam);
+  } catch (...) {
+    if (auto* state = reinterpret_cast<PreviewState*>(GetWindowLongPtrA(hook, DWLP_USER))) state->picture.reset();
+    return FALSE;
   }
 }
 

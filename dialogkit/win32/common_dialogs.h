@@ -21,7 +21,8 @@ std::optional<std::string> BrowseForFolder(HWND owner, const std::string& title,
 // The file-open dialog, read-only box hidden, several files selectable, path and file
 // must exist, resizable; `filter` is "description|patterns|..." with the first pair
 // selected. The full paths of the chosen files in the dialog's order; empty when the
-// user cancelled.
+// user cancelled. The preview shows a file only when it passes the limits of a ship's
+// picture (ReadUserPicture); anything else leaves it empty.
 std::vector<std::string> ChoosePictureFiles(HWND owner, const std::string& title, const std::string& defaultExtension,
                                             const std::string& filter);
 

@@ -13,7 +13,8 @@
 // stand, onCommand, onNotify, onDrawItem and, for the rest, onMessage. The kit answers
 // the drop-down lists' WM_MEASUREITEM itself, from the layout.
 // An exception escaping a handler goes to the application's error box. A control with
-// a hint in the layout shows it as its tool tip. A dialog is used one of three ways:
+// a hint in the layout shows it as its tool tip; a picture button also has it as its
+// text, which names it for accessibility tools. A dialog is used one of three ways:
 // modeless (createModeless, the main form of the configuration), modal (runModal, the
 // companions), or as a page inside another dialog (createPage), whose commands,
 // notifications and drawing go to that dialog.

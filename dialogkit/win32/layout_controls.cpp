@@ -27,6 +27,7 @@ WindowKind windowKind(const ControlLayout& control) {
     case ControlKind::Button: return {"BUTTON", BS_PUSHBUTTON};
     case ControlKind::DefaultButton: return {"BUTTON", BS_DEFPUSHBUTTON};
     case ControlKind::PictureButton: return {"BUTTON", BS_OWNERDRAW};
+    case ControlKind::PictureToggle: return {"BUTTON", BS_AUTOCHECKBOX | BS_PUSHLIKE};
     case ControlKind::CheckBox: return {"BUTTON", BS_AUTOCHECKBOX};
     case ControlKind::GroupBox: return {"BUTTON", BS_GROUPBOX};
     case ControlKind::CaptionPanel: return {"STATIC", SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN};
@@ -54,6 +55,13 @@ RECT placeIn(HWND parent, HWND window) {
   GetWindowRect(window, &place);
   MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
   return place;
+}
+
+// A picture shows no caption and says nothing to accessibility tools, which name a
+// button by its text: a picture button's text is the hint that tells what it does.
+const char* windowText(const ControlLayout& control) {
+  const bool picture = control.kind == ControlKind::PictureButton || control.kind == ControlKind::PictureToggle;
+  return picture && control.hint != nullptr ? control.hint : control.text;
 }
 
 bool isDropDown(const ControlLayout& control) {
@@ -92,7 +100,7 @@ HWND CreateLayoutControl(HWND parent, const ControlLayout& control, int dpi, HFO
   const DWORD style = WS_CHILD | WS_VISIBLE | kind.style | ((flags & kTabStop) != 0 ? WS_TABSTOP : 0) |
                       ((flags & kGroup) != 0 ? WS_GROUP : 0) | ((flags & kClipsSiblings) != 0 ? WS_CLIPSIBLINGS : 0);
   const Rect place = ScaledRect(control.place, dpi);
-  const HWND window = CreateWindowExA(kind.exStyle | WS_EX_NOPARENTNOTIFY, kind.className, control.text, style,
+  const HWND window = CreateWindowExA(kind.exStyle | WS_EX_NOPARENTNOTIFY, kind.className, windowText(control), style,
                                       place.Left, place.Top, place.width(), windowHeight(control, place, dpi), parent,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
                                       GetModuleHandleA(nullptr), nullptr);

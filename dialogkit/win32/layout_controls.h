@@ -10,8 +10,8 @@
 
 namespace orvanel {
 
-// Creates the control's window in `parent` with the id, text and place of the layout,
-// and the font `font`.
+// Creates the control's window in `parent` with the id, text and place of the layout
+// (a picture button's text is its hint), and the font `font`.
 HWND CreateLayoutControl(HWND parent, const ControlLayout& control, int dpi, HFONT font);
 
 // Puts a control at its place at `dpi`, and sizes its rows: again after a DPI change,

@@ -6,6 +6,7 @@
 // tests can reach the failure paths.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -26,10 +27,15 @@ class MemoryFileSystem : public FileSystem {
 
   // The bytes of a planted or written file; empty when there is none.
   std::vector<std::uint8_t> bytesOf(const std::string& path) const;
+  // How many bytes readFile and readFilePart have handed out, so that a test sees how
+  // much of its files a reader takes.
+  std::size_t bytesRead() const { return bytesRead_; }
 
   bool DirectoryExists(const std::string& path) const override;
   bool FileExists(const std::string& path) const override;
   std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::size_t maxBytes) const override;
+  std::optional<std::uint64_t> readFilePart(const std::string& path, std::uint64_t offset,
+                                            std::span<std::uint8_t> into) const override;
   std::vector<std::string> listFiles(const std::string& folder, const std::string& pattern) const override;
   void writeAtomically(const std::string& path, std::span<const std::uint8_t> bytes) override;
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
@@ -42,7 +48,6 @@ class MemoryFileSystem : public FileSystem {
     std::vector<std::uint8_t> bytes;
     bool readable = true;
   };
-  static std::string normalized(const std::string& path);
   static std::string parentOf(const std::string& normalizedPath);
   void addParents(const std::string& normalizedPath);
   bool writable(const std::string& normalizedPath) const;
@@ -51,6 +56,7 @@ class MemoryFileSystem : public FileSystem {
   std::set<std::string> directories_;
   std::set<std::string> readOnly_;
   std::map<std::string, File> files_;
+  mutable std::size_t bytesRead_ = 0;
 };
 
 }  // namespace orvanel

@@ -12,14 +12,14 @@ namespace orvanel {
 struct SoundCall {
   std::string name;
   SoundSource source = SoundSource::ProgramResource;
-  std::uint32_t flags = 0;
+  bool wait = false;
   friend bool operator==(const SoundCall&, const SoundCall&) = default;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {
  public:
-  void PlayWave(const std::string& name, SoundSource source, std::uint32_t flags) override {
-    calls_.push_back({name, source, flags});
+  void PlayWave(const std::string& name, SoundSource source, bool wait) override {
+    calls_.push_back({name, source, wait});
   }
   const std::vector<SoundCall>& calls() const { return calls_; }
   void clear() { calls_.clear(); }

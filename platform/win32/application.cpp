@@ -36,8 +36,12 @@ Message toMessage(const MSG& msg) {
           {msg.pt.x, msg.pt.y}, reinterpret_cast<std::uintptr_t>(msg.hwnd)};
 }
 
-// A modeless dialog's keyboard navigation: Tab, Enter, Esc, arrows and mnemonics.
+// A modeless dialog's keyboard navigation: Tab, Enter, Esc, arrows and mnemonics. Only
+// keys have any; any other message the loop dispatches as the dialog manager would. So a
+// timer tick of the preview, a child of another program's window, does not ask Wine's
+// server twice about that window.
 bool dialogTook(MSG& msg) {
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
   const HWND root = msg.hwnd != nullptr ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   constexpr ULONG_PTR kDialogClassAtom = 32770;
   return root != nullptr && GetClassLongPtrA(root, GCW_ATOM) == kDialogClassAtom && IsDialogMessageA(root, &msg);

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/message_ids.h"
+#include "platform/win32/message.h"
 
 namespace orvanel {
 

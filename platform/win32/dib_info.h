@@ -20,6 +20,14 @@ inline BITMAPINFO TopDownBgr24Info(int width, int height) {
   return info;
 }
 
+// The header of a top-down DIB of 4-byte pixels (blue, green, red, unused): what a
+// 32-bit window surface holds, so that a copy to it needs no conversion.
+inline BITMAPINFO TopDownBgrx32Info(int width, int height) {
+  BITMAPINFO info = TopDownBgr24Info(width, height);
+  info.bmiHeader.biBitCount = 32;
+  return info;
+}
+
 // A picture as GDI takes it: its header and its first row in memory, whichever way its
 // rows lie (a bottom-up picture is a bottom-up DIB of its own).
 struct PictureDib {

@@ -13,7 +13,7 @@ void registerClass(const FormStyle& style, HICON icon, WNDPROC windowProc) {
   if (GetClassInfoExA(instance, style.className.c_str(), &existing)) return;
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_DBLCLKS;
+  windowClass.style = style.classStyle;
   windowClass.lpfnWndProc = windowProc;
   windowClass.hInstance = instance;
   windowClass.hIcon = icon;

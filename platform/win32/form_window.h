@@ -24,6 +24,7 @@ struct FormStyle {
   RECT bounds{};           // the window's rectangle, in screen (or parent) pixels
   HWND parent = nullptr;   // with WS_CHILD, the parent; otherwise owned by the application
   HBRUSH background = nullptr;
+  UINT classStyle = CS_DBLCLKS;  // the window class's style
 };
 
 class FormWindow : public AppForm {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/errors.h"
+#include "bitmaps/bgrx.h"
 #include "platform/dirty_rects.h"
-#include "platform/input_translation.h"
+#include "platform/win32/input_translation.h"
 #include "platform/win32/dib_info.h"
 
 namespace orvanel {
@@ -15,6 +15,8 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 // One copy to the window costs about as much as copying this many more pixels.
 constexpr std::int64_t kPixelsPerCopy = 4096;
+// The largest band of rows handed to the window in one copy.
+constexpr int kBandBytes = 1 << 20;
 
 FormStyle sceneStyle(const std::string& caption) {
   FormStyle style;
@@ -30,13 +32,22 @@ FormStyle sceneStyle(const std::string& caption) {
 
 HCURSOR arrowCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* IDC_ARROW */); }
 
+// A window of its own device context, which presenting keeps: Wine builds a device
+// context afresh for each GetDC of a window without one (looking up the X resources for
+// its fonts each time, in files), and asks its server about the parent of a child
+// window's: more work than a tick of the preview.
+FormStyle withOwnDc(FormStyle style) {
+  style.classStyle |= CS_OWNDC;
+  return style;
+}
+
 }  // namespace
 
 SceneWindow::SceneWindow(Application& app, const std::string& caption)
     : SceneWindow(app, sceneStyle(caption)) {}
 
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
-    : FormWindow(app, style),
+    : FormWindow(app, withOwnDc(style)),
       screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
               std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
 
@@ -143,21 +154,28 @@ void SceneWindow::applyTimer() {
 
 void SceneWindow::present() {
   if (handle() != nullptr && !dirty_.empty()) {
-    const HDC dc = GetDC(handle());
-    for (const Rect& rect : MergeDirtyRects(std::move(dirty_), kPixelsPerCopy)) copyToWindow(dc, rect);
-    ReleaseDC(handle(), dc);
+    // The window's own device context, taken once: it stays the window's for its life
+    // and follows its place and size, so no tick asks the system for it again.
+    if (dc_ == nullptr) dc_ = GetDC(handle());
+    for (const Rect& rect : MergeDirtyRects(std::move(dirty_), kPixelsPerCopy)) copyToWindow(dc_, rect);
   }
   dirty_.clear();
 }
 
-void SceneWindow::copyToWindow(HDC dc, const Rect& rect) const {
-  // The rows from rect.Top down form a top-down DIB of their own: no doubt about which
-  // way the source's y counts.
-  ORVANEL_ASSERT(screen_.stride() == Bitmap::paddedRowBytes(screen_.width()), "SceneWindow");
-  const BITMAPINFO info = TopDownBgr24Info(screen_.width(), rect.height());
-  SetDIBitsToDevice(dc, rect.Left, rect.Top, static_cast<DWORD>(rect.width()),
-                    static_cast<DWORD>(rect.height()), rect.Left, 0, 0,
-                    static_cast<UINT>(rect.height()), screen_.row(rect.Top), &info, DIB_RGB_COLORS);
+void SceneWindow::copyToWindow(HDC dc, const Rect& rect) {
+  // Handed over as 4-byte pixels, which a window surface of 32 bits (Wine's) takes as
+  // they are: converting 3-byte pixels is our vector code's work, not a byte loop's. A
+  // band of rows at a time, so that a whole screen needs no second screen of memory.
+  const int width = rect.width();
+  const int bandRows = std::max(1, kBandBytes / std::max(width * 4, 1));
+  staging_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::min(bandRows, rect.height())));
+  for (int top = rect.Top; top < rect.Bottom; top += bandRows) {
+    const Rect band{rect.Left, top, rect.Right, std::min(top + bandRows, rect.Bottom)};
+    CopyToBgrx(screen_, band, staging_.data());
+    const BITMAPINFO info = TopDownBgrx32Info(width, band.height());
+    SetDIBitsToDevice(dc, band.Left, band.Top, static_cast<DWORD>(width), static_cast<DWORD>(band.height()), 0, 0, 0,
+                      static_cast<UINT>(band.height()), staging_.data(), &info, DIB_RGB_COLORS);
+  }
 }
 
 LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

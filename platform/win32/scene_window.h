@@ -6,32 +6,26 @@
 // size of the style's bounds until the form sets new ones. It implements FormHost and
 // the form's Timer: the form draws into an owned 24-bit top-down screen buffer and marks
 // rectangles; after each handler (FormShow, a timer tick, an input event) each marked
-// rectangle is copied to the window in one SetDIBitsToDevice, and WM_PAINT copies from
-// the same buffer. The form's input hook gets the input the message loop takes from the
+// rectangle is copied to the window, as 4-byte pixels in bands of rows, through the
+// window's own device context (CS_OWNDC, taken once), and WM_PAINT copies from the same
+// buffer. The
+// form's input hook gets the input the message loop takes from the
 // queue and the application's deactivation, which Windows sends to the window procedure
 // (a child window never gets it), each translated into an input event; every message is
 // still dispatched as usual. Handlers never overlap: a tick or an event that arrives
 // while a handler runs (say, inside the error box's own message loop) is skipped.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/scene_form.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/screen_covers.h"
 
 namespace orvanel {
-
-// The events of the hosted form, as the window raises them.
-class SceneForm {
- public:
-  virtual ~SceneForm() = default;
-  virtual void FormCreate() = 0;
-  virtual void FormShow() = 0;
-  virtual void FormClose() = 0;
-  virtual void TimerTick() = 0;
-};
 
 class SceneWindow : public FormWindow, public FormHost, public Timer {
  public:
@@ -72,7 +66,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   template <class Handler>
   void runHandler(Handler&& handler);
   void present();
-  void copyToWindow(HDC dc, const Rect& rect) const;
+  void copyToWindow(HDC dc, const Rect& rect);
   void applyTimer();
   void deliver(const InputEvent& event);
 
@@ -80,6 +74,8 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   ScreenCovers covers_;
   Bitmap screen_;
   std::vector<Rect> dirty_;
+  HDC dc_ = nullptr;  // the window's own device context, once presenting has taken it
+  std::vector<std::uint32_t> staging_;  // a band of rows as 4-byte pixels, for the window
   InputHook inputHook_;
   bool handlerRunning_ = false;
   bool cursorHidden_ = false;

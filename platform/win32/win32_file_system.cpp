@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "base/replace_file.h"
 
 namespace orvanel {
@@ -18,6 +20,11 @@ std::string withSeparator(const std::string& folder) {
   return folder + "\\";
 }
 
+HANDLE openForReading(const std::string& path) {
+  return CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 }  // namespace
 
 bool Win32FileSystem::DirectoryExists(const std::string& path) const { return hasAttributes(path, true); }
@@ -26,8 +33,7 @@ bool Win32FileSystem::FileExists(const std::string& path) const { return hasAttr
 
 std::optional<std::vector<std::uint8_t>> Win32FileSystem::readFile(const std::string& path,
                                                                    std::size_t maxBytes) const {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = openForReading(path);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   std::optional<std::vector<std::uint8_t>> result;
   LARGE_INTEGER size{};
@@ -38,6 +44,28 @@ std::optional<std::vector<std::uint8_t>> Win32FileSystem::readFile(const std::st
     if (bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
                           read == bytes.size())) {
       result = std::move(bytes);
+    }
+  }
+  CloseHandle(file);
+  return result;
+}
+
+std::optional<std::uint64_t> Win32FileSystem::readFilePart(const std::string& path, std::uint64_t offset,
+                                                           std::span<std::uint8_t> into) const {
+  HANDLE file = openForReading(path);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::optional<std::uint64_t> result;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size)) {
+    const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
+    const std::uint64_t available = offset < fileSize ? fileSize - offset : 0;
+    const auto count = static_cast<DWORD>(std::min<std::uint64_t>({into.size(), available, MAXDWORD}));
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    DWORD read = 0;
+    if (count == 0 || (SetFilePointerEx(file, at, nullptr, FILE_BEGIN) &&
+                       ReadFile(file, into.data(), count, &read, nullptr) && read == count)) {
+      result = fileSize;
     }
   }
   CloseHandle(file);

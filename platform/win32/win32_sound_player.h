@@ -1,5 +1,5 @@
-// Win32SoundPlayer: PlaySoundA with the flags the scene gives, the program's own module
-// for waves stored as its resources and no module for wave files.
+// Win32SoundPlayer: PlaySoundA with the program's own module for waves stored as its
+// resources and no module for wave files, with the flags of PlaySoundFlags.
 #pragma once
 
 #include "platform/sound_player.h"
@@ -8,7 +8,7 @@ namespace orvanel {
 
 class Win32SoundPlayer : public SoundPlayer {
  public:
-  void PlayWave(const std::string& name, SoundSource source, std::uint32_t flags) override;
+  void PlayWave(const std::string& name, SoundSource source, bool wait) override;
 };
 
 }  // namespace orvanel

@@ -13,7 +13,8 @@ class PreviewParentWindow : public PreviewParent {
 
   std::optional<Rect> WindowRect() const override {
     RECT rect{};
-    if (!IsWindow(window_) || !GetWindowRect(window_, &rect)) return std::nullopt;
+    // Fails for a window that is gone: one call to the system per tick, not two.
+    if (!GetWindowRect(window_, &rect)) return std::nullopt;
     return Rect{rect.left, rect.top, rect.right, rect.bottom};
   }
 

@@ -23,7 +23,7 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
 #include "platform/headless/recording_sound_player.h"

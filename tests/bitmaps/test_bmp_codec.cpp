@@ -117,44 +117,47 @@ class BmpReaderVariants : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(BmpReaderVariants, DecodesToTheExpectedPixels) { expectPixels(GetParam().expected, DecodeBmp(GetParam().file.file())); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bmp, BmpReaderVariants,
-    ::testing::Values(
-        // Rows are stored bottom first; 1 bit: leftmost pixel in the high bit.
-        ReadCase{"bits1", picture(3, 2, 1, {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}, {kNavy, kOlive}),
-                 {{kNavyC, kOliveC, kNavyC}, {kOliveC, kNavyC, kOliveC}}},
-        ReadCase{"bits1TopDown", picture(3, -2, 1, {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}, {kNavy, kOlive}),
-                 {{kOliveC, kNavyC, kOliveC}, {kNavyC, kOliveC, kNavyC}}},
-        ReadCase{"bits4", picture(3, 1, 4, {0x21, 0x30, 0, 0}, {kNavy, kOlive, kTeal, kRose}),
-                 {{kTealC, kOliveC, kRoseC}}},
-        ReadCase{"bits8", picture(2, 1, 8, {3, 1, 0, 0}, {kNavy, kOlive, kTeal, kRose}), {{kRoseC, kOliveC}}},
-        // Indices beyond a short colour table read black, as in Windows.
-        ReadCase{"bits8BeyondTable", picture(3, 1, 8, {1, 2, 255, 0}, {kNavy, kOlive}), {{kOliveC, kBlack, kBlack}}},
-        ReadCase{"bits16Default555", picture(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0}),
-                 {{kRed, kGreen, kBlue}}},
-        ReadCase{"bits16Masks565", masked(picture(2, 1, 16, {0x00, 0xF8, 0xE0, 0x07}), {0xF800, 0x07E0, 0x001F}),
-                 {{kRed, kGreen}}},
-        // Narrow fields are widened as Windows does: 1 bit gives 0xC0, 3 bits 0xFC, 5 bits 0xFF.
-        ReadCase{"bits16NarrowMasks", masked(picture(1, 1, 16, {0xFF, 0xFF, 0, 0}), {0x0001, 0x000E, 0x01F0}),
-                 {{0xFFFCC0}}},
-        ReadCase{"bits16MasksInV4Header", masked(picture(1, 1, 16, {0x1F, 0x00, 0, 0}), {0x001F, 0x07E0, 0xF800}, 108),
-                 {{kRed}}},
-        ReadCase{"bits24BottomUp", picture(2, 2, 24, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
-                 {{kBlue, kWhite}, {kRed, kGreen}}},
-        ReadCase{"bits24TopDown", picture(2, -2, 24, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
-                 {{kRed, kGreen}, {kBlue, kWhite}}},
-        // The last row may lack its padding.
-        ReadCase{"bits24LastRowUnpadded", picture(1, 2, 24, {1, 2, 3, 0, 4, 5, 6}), {{0x040506}, {0x010203}}},
-        ReadCase{"bits32IgnoresTheFourthByte", picture(1, 1, 32, {0x10, 0x20, 0x30, 0xFF}), {{0x102030}}},
-        // Wide fields keep their top 8 bits.
-        ReadCase{"bits32TenBitMasks", masked(picture(1, 1, 32, {0xFF, 0x03, 0x00, 0x20}), {0x3FF00000, 0x000FFC00, 0x000003FF}),
-                 {{0xFF0080}}},
-        ReadCase{"bits32MasksInV5Header", masked(picture(1, 1, 32, {1, 2, 3, 4}), {0xFF, 0xFF00, 0xFF0000}, 124),
-                 {{0x030201}}},
-        ReadCase{"coreHeaderTriples", header(picture(2, 1, 1, {0x40, 0, 0, 0}, {kNavy, kOlive}), 12), {{kNavyC, kOliveC}}},
-        ReadCase{"coreHeader24", header(picture(1, 1, 24, {9, 8, 7, 0}), 12), {{0x090807}}},
-        ReadCase{"v3Header", header(picture(1, 1, 24, {9, 8, 7, 0}), 56), {{0x090807}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<ReadCase> readCases() {
+  return {
+    // Rows are stored bottom first; 1 bit: leftmost pixel in the high bit.
+    ReadCase{"bits1", picture(3, 2, 1, {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}, {kNavy, kOlive}),
+             {{kNavyC, kOliveC, kNavyC}, {kOliveC, kNavyC, kOliveC}}},
+    ReadCase{"bits1TopDown", picture(3, -2, 1, {0b10100000, 0, 0, 0, 0b01000000, 0, 0, 0}, {kNavy, kOlive}),
+             {{kOliveC, kNavyC, kOliveC}, {kNavyC, kOliveC, kNavyC}}},
+    ReadCase{"bits4", picture(3, 1, 4, {0x21, 0x30, 0, 0}, {kNavy, kOlive, kTeal, kRose}),
+             {{kTealC, kOliveC, kRoseC}}},
+    ReadCase{"bits8", picture(2, 1, 8, {3, 1, 0, 0}, {kNavy, kOlive, kTeal, kRose}), {{kRoseC, kOliveC}}},
+    // Indices beyond a short colour table read black, as in Windows.
+    ReadCase{"bits8BeyondTable", picture(3, 1, 8, {1, 2, 255, 0}, {kNavy, kOlive}), {{kOliveC, kBlack, kBlack}}},
+    ReadCase{"bits16Default555", picture(3, 1, 16, {0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0}),
+             {{kRed, kGreen, kBlue}}},
+    ReadCase{"bits16Masks565", masked(picture(2, 1, 16, {0x00, 0xF8, 0xE0, 0x07}), {0xF800, 0x07E0, 0x001F}),
+             {{kRed, kGreen}}},
+    // Narrow fields are widened as Windows does: 1 bit gives 0xC0, 3 bits 0xFC, 5 bits 0xFF.
+    ReadCase{"bits16NarrowMasks", masked(picture(1, 1, 16, {0xFF, 0xFF, 0, 0}), {0x0001, 0x000E, 0x01F0}),
+             {{0xFFFCC0}}},
+    ReadCase{"bits16MasksInV4Header", masked(picture(1, 1, 16, {0x1F, 0x00, 0, 0}), {0x001F, 0x07E0, 0xF800}, 108),
+             {{kRed}}},
+    ReadCase{"bits24BottomUp", picture(2, 2, 24, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
+             {{kBlue, kWhite}, {kRed, kGreen}}},
+    ReadCase{"bits24TopDown", picture(2, -2, 24, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
+             {{kRed, kGreen}, {kBlue, kWhite}}},
+    // The last row may lack its padding.
+    ReadCase{"bits24LastRowUnpadded", picture(1, 2, 24, {1, 2, 3, 0, 4, 5, 6}), {{0x040506}, {0x010203}}},
+    ReadCase{"bits32IgnoresTheFourthByte", picture(1, 1, 32, {0x10, 0x20, 0x30, 0xFF}), {{0x102030}}},
+    // Wide fields keep their top 8 bits.
+    ReadCase{"bits32TenBitMasks", masked(picture(1, 1, 32, {0xFF, 0x03, 0x00, 0x20}), {0x3FF00000, 0x000FFC00, 0x000003FF}),
+             {{0xFF0080}}},
+    ReadCase{"bits32MasksInV5Header", masked(picture(1, 1, 32, {1, 2, 3, 4}), {0xFF, 0xFF00, 0xFF0000}, 124),
+             {{0x030201}}},
+    ReadCase{"coreHeaderTriples", header(picture(2, 1, 1, {0x40, 0, 0, 0}, {kNavy, kOlive}), 12), {{kNavyC, kOliveC}}},
+    ReadCase{"coreHeader24", header(picture(1, 1, 24, {9, 8, 7, 0}), 12), {{0x090807}}},
+    ReadCase{"v3Header", header(picture(1, 1, 24, {9, 8, 7, 0}), 56), {{0x090807}}}
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmp, BmpReaderVariants, ::testing::ValuesIn(readCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BmpReader, FollowsThePixelOffsetOfTheFileHeader) {
   BmpBuilder b = picture(1, 1, 24, {0xEE, 0xEE, 0xEE, 0, 1, 2, 3, 0});  // 4 bytes of gap first
@@ -264,64 +267,67 @@ TEST_P(BmpReaderRefuses, WithAClearReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bmp, BmpReaderRefuses,
-    ::testing::Values(
-        BrokenCase{"empty", [] { return std::vector<std::uint8_t>{}; }, "it does not start with a bitmap file header"},
-        BrokenCase{"wrongSignature", [] { auto f = kSmall.file(); f[1] = 'A'; return f; },
-                   "it does not start with a bitmap file header"},
-        BrokenCase{"headerCutShort", [] { return cutShort(kSmall.file(), 24 + 30); }, "the header is cut short"},
-        BrokenCase{"unknownHeaderSize", [] { return edited(kSmall, [](auto& b) { b.headerSize = 41; }); },
-                   "unknown header size 41"},
-        BrokenCase{"zeroWidth", [] { return edited(kSmall, [](auto& b) { b.width = 0; }); }, "the picture has no pixels"},
-        BrokenCase{"negativeWidth", [] { return edited(kSmall, [](auto& b) { b.width = -3; }); },
-                   "the picture has no pixels"},
-        BrokenCase{"zeroHeight", [] { return edited(kSmall, [](auto& b) { b.height = 0; }); },
-                   "the picture has no pixels"},
-        BrokenCase{"mostNegativeHeight", [] { return edited(kSmall, [](auto& b) { b.height = INT32_MIN; }); },
-                   "the picture is too large"},
-        BrokenCase{"tooLarge", [] { return edited(kSmall, [](auto& b) { b.width = b.height = 65536; }); },
-                   "the picture is too large"},
-        BrokenCase{"hugeButCutShort", [] { return edited(kSmall, [](auto& b) { b.width = b.height = 10000; }); },
-                   "the pixel data is cut short"},
-        BrokenCase{"twoBits", [] { return edited(kIndexed, [](auto& b) { b.bitCount = 2; }); },
-                   "2 bits per pixel do not go with this compression"},
-        BrokenCase{"coreSixteenBits", [] { return edited(header(kSmall, 12), [](auto& b) { b.bitCount = 16; }); },
-                   "16 bits per pixel are not supported"},
-        BrokenCase{"jpeg", [] { return edited(kSmall, [](auto& b) { b.compression = 4; }); },
-                   "it holds a JPEG or PNG image, which is not supported"},
-        BrokenCase{"unknownCompression", [] { return edited(kSmall, [](auto& b) { b.compression = 9; }); },
-                   "unknown compression 9"},
-        BrokenCase{"os2Huffman", [] { return edited(header(kSmall, 64), [](auto& b) { b.compression = 3; }); },
-                   "it uses an OS/2 compression that is not supported"},
-        BrokenCase{"rle8WithFourBits", [] { return edited(kIndexed, [](auto& b) { b.compression = 1; b.bitCount = 4; }); },
-                   "4 bits per pixel do not go with this compression"},
-        BrokenCase{"masksWith24Bits", [] { return masked(kSmall, {0xFF0000, 0xFF00, 0xFF}).file(); },
-                   "24 bits per pixel do not go with this compression"},
-        BrokenCase{"rleTopDown", [] { return rleFile(2, -2, 1, {0, 1}).file(); },
-                   "compressed pictures cannot be stored top-down"},
-        BrokenCase{"masksCutShort", [] { return masked(picture(1, 1, 16, {}), {0xF800}).file(); },
-                   "the colour masks are cut short"},
-        BrokenCase{"maskWithAGap", [] { return masked(picture(1, 1, 16, {0, 0, 0, 0}), {0xF0F0, 0x0F00, 0x000F}).file(); },
-                   "a colour mask is not one run of bits"},
-        BrokenCase{"maskBeyondThePixel", [] { return masked(picture(1, 1, 16, {0, 0, 0, 0}), {0x1F0000, 0x07E0, 0x1F}).file(); },
-                   "a colour mask lies outside the pixel"},
-        BrokenCase{"colourTableCutShort", [] { return cutShort(edited(kIndexed, [](auto& b) { b.pixels.clear(); }), 1); },
-                   "the colour table is cut short"},
-        BrokenCase{"pixelOffsetPastTheEnd", [] { return edited(kSmall, [](auto& b) { b.pixelOffset = 1000; }); },
-                   "the pixel data offset is out of range"},
-        BrokenCase{"pixelOffsetInTheHeader", [] { return edited(kSmall, [](auto& b) { b.pixelOffset = 20; }); },
-                   "the pixel data offset is out of range"},
-        BrokenCase{"pixelsCutShort", [] { return cutShort(kSmall.file(), 4); }, "the pixel data is cut short"},
-        BrokenCase{"rleAbsoluteRunCutShort", [] { return rleFile(8, 1, 1, {0, 5, 1, 2}).file(); },
-                   "the compressed pixel data is cut short"},
-        BrokenCase{"rleDeltaCutShort", [] { return rleFile(8, 1, 1, {0, 2, 1}).file(); },
-                   "the compressed pixel data is cut short"},
-        BrokenCase{"rleHalfACommand", [] { return rleFile(8, 1, 1, {2, 1, 0}).file(); },
-                   "the compressed pixel data is cut short"},
-        BrokenCase{"rleTooShortForItsSize", [] { return rleFile(5000, 5000, 1, {0, 1}).file(); },
-                   "the compressed data is too short for the picture's size"}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<BrokenCase> brokenCases() {
+  return {
+    BrokenCase{"empty", [] { return std::vector<std::uint8_t>{}; }, "it does not start with a bitmap file header"},
+    BrokenCase{"wrongSignature", [] { auto f = kSmall.file(); f[1] = 'A'; return f; },
+               "it does not start with a bitmap file header"},
+    BrokenCase{"headerCutShort", [] { return cutShort(kSmall.file(), 24 + 30); }, "the header is cut short"},
+    BrokenCase{"unknownHeaderSize", [] { return edited(kSmall, [](auto& b) { b.headerSize = 41; }); },
+               "unknown header size 41"},
+    BrokenCase{"zeroWidth", [] { return edited(kSmall, [](auto& b) { b.width = 0; }); }, "the picture has no pixels"},
+    BrokenCase{"negativeWidth", [] { return edited(kSmall, [](auto& b) { b.width = -3; }); },
+               "the picture has no pixels"},
+    BrokenCase{"zeroHeight", [] { return edited(kSmall, [](auto& b) { b.height = 0; }); },
+               "the picture has no pixels"},
+    BrokenCase{"mostNegativeHeight", [] { return edited(kSmall, [](auto& b) { b.height = INT32_MIN; }); },
+               "the picture is too large"},
+    BrokenCase{"tooLarge", [] { return edited(kSmall, [](auto& b) { b.width = b.height = 65536; }); },
+               "the picture is too large"},
+    BrokenCase{"hugeButCutShort", [] { return edited(kSmall, [](auto& b) { b.width = b.height = 10000; }); },
+               "the pixel data is cut short"},
+    BrokenCase{"twoBits", [] { return edited(kIndexed, [](auto& b) { b.bitCount = 2; }); },
+               "2 bits per pixel do not go with this compression"},
+    BrokenCase{"coreSixteenBits", [] { return edited(header(kSmall, 12), [](auto& b) { b.bitCount = 16; }); },
+               "16 bits per pixel are not supported"},
+    BrokenCase{"jpeg", [] { return edited(kSmall, [](auto& b) { b.compression = 4; }); },
+               "it holds a JPEG or PNG image, which is not supported"},
+    BrokenCase{"unknownCompression", [] { return edited(kSmall, [](auto& b) { b.compression = 9; }); },
+               "unknown compression 9"},
+    BrokenCase{"os2Huffman", [] { return edited(header(kSmall, 64), [](auto& b) { b.compression = 3; }); },
+               "it uses an OS/2 compression that is not supported"},
+    BrokenCase{"rle8WithFourBits", [] { return edited(kIndexed, [](auto& b) { b.compression = 1; b.bitCount = 4; }); },
+               "4 bits per pixel do not go with this compression"},
+    BrokenCase{"masksWith24Bits", [] { return masked(kSmall, {0xFF0000, 0xFF00, 0xFF}).file(); },
+               "24 bits per pixel do not go with this compression"},
+    BrokenCase{"rleTopDown", [] { return rleFile(2, -2, 1, {0, 1}).file(); },
+               "compressed pictures cannot be stored top-down"},
+    BrokenCase{"masksCutShort", [] { return masked(picture(1, 1, 16, {}), {0xF800}).file(); },
+               "the colour masks are cut short"},
+    BrokenCase{"maskWithAGap", [] { return masked(picture(1, 1, 16, {0, 0, 0, 0}), {0xF0F0, 0x0F00, 0x000F}).file(); },
+               "a colour mask is not one run of bits"},
+    BrokenCase{"maskBeyondThePixel", [] { return masked(picture(1, 1, 16, {0, 0, 0, 0}), {0x1F0000, 0x07E0, 0x1F}).file(); },
+               "a colour mask lies outside the pixel"},
+    BrokenCase{"colourTableCutShort", [] { return cutShort(edited(kIndexed, [](auto& b) { b.pixels.clear(); }), 1); },
+               "the colour table is cut short"},
+    BrokenCase{"pixelOffsetPastTheEnd", [] { return edited(kSmall, [](auto& b) { b.pixelOffset = 1000; }); },
+               "the pixel data offset is out of range"},
+    BrokenCase{"pixelOffsetInTheHeader", [] { return edited(kSmall, [](auto& b) { b.pixelOffset = 20; }); },
+               "the pixel data offset is out of range"},
+    BrokenCase{"pixelsCutShort", [] { return cutShort(kSmall.file(), 4); }, "the pixel data is cut short"},
+    BrokenCase{"rleAbsoluteRunCutShort", [] { return rleFile(8, 1, 1, {0, 5, 1, 2}).file(); },
+               "the compressed pixel data is cut short"},
+    BrokenCase{"rleDeltaCutShort", [] { return rleFile(8, 1, 1, {0, 2, 1}).file(); },
+               "the compressed pixel data is cut short"},
+    BrokenCase{"rleHalfACommand", [] { return rleFile(8, 1, 1, {2, 1, 0}).file(); },
+               "the compressed pixel data is cut short"},
+    BrokenCase{"rleTooShortForItsSize", [] { return rleFile(5000, 5000, 1, {0, 1}).file(); },
+               "the compressed data is too short for the picture's size"}
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmp, BmpReaderRefuses, ::testing::ValuesIn(brokenCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every prefix of every sample file, and every single-byte corruption of a header
 // field, either decodes or gives a BmpError: the sanitizers catch any over-read.
@@ -393,6 +399,75 @@ TEST(BmpFile, AUsersPictureIsNothingWhenItCannotBeUsed) {
   for (const char* path : {"C:\\Ships\\huge.bmp", "C:\\Ships\\broken.bmp", "C:\\Ships\\locked.bmp",
                            "C:\\Ships\\missing.bmp"}) {
     EXPECT_FALSE(ReadUserPicture(files, path)) << path;
+  }
+}
+
+// ---- The top-left pixel alone ----
+
+// Every file the reader meets: each variant, each broken file, every prefix of every
+// sample (so every row cut short) and header fields set to extremes.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> topLeftCases() {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> cases;
+  for (const ReadCase& c : readCases()) cases.emplace_back(c.name, c.file.file());
+  for (const BrokenCase& c : brokenCases()) cases.emplace_back(c.name, c.file());
+  for (const auto& sample : test::bmpSamples()) {
+    for (std::size_t length = 0; length <= sample.file.size(); ++length)
+      cases.emplace_back(sample.name + " cut to " + std::to_string(length), std::vector(sample.file.begin(), sample.file.begin() + length));
+    for (std::size_t at = 0; at < std::min<std::size_t>(sample.file.size(), 70); ++at) {
+      for (std::uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+        auto bytes = sample.file;
+        bytes[at] = value;
+        cases.emplace_back(sample.name + " byte " + std::to_string(at) + " = " + std::to_string(value), bytes);
+      }
+    }
+  }
+  return cases;
+}
+
+TEST(BmpTopLeft, GivesExactlyWhatTheFullDecodeGives) {
+  MemoryFileSystem files;
+  for (const auto& [name, bytes] : topLeftCases()) {
+    files.addFile("C:\\Ships\\t.bmp", bytes);
+    const std::optional<Bitmap> full = ReadUserPicture(files, "C:\\Ships\\t.bmp");
+    const std::optional<Color> expected = full ? std::optional(full->pixel(0, 0)) : std::nullopt;
+    ASSERT_EQ(UserPictureTopLeft(files, "C:\\Ships\\t.bmp"), expected) << name;
+  }
+}
+
+TEST(BmpTopLeft, IsNothingWhereAUsersPictureIsNothing) {
+  MemoryFileSystem files;
+  BmpBuilder wide = picture(kMaxUserPictureSide + 1, 1, 8, std::vector<std::uint8_t>(kMaxUserPictureSide + 4, 1), {kNavy, kOlive});
+  files.addFile("C:\\Ships\\wide.bmp", wide.file());
+  std::vector<std::uint8_t> padded = picture(1, 1, 24, {1, 2, 3, 0}).file();
+  padded.resize(kMaxUserPictureFileBytes + 1);  // valid, but more than a user's picture may be
+  files.addFile("C:\\Ships\\padded.bmp", std::move(padded));
+  files.addUnreadableFile("C:\\Ships\\locked.bmp");
+  for (const char* path : {"C:\\Ships\\wide.bmp", "C:\\Ships\\padded.bmp", "C:\\Ships\\locked.bmp",
+                           "C:\\Ships\\missing.bmp", "C:\\Ships"}) {
+    EXPECT_FALSE(ReadUserPicture(files, path)) << path;
+    EXPECT_FALSE(UserPictureTopLeft(files, path)) << path;
+  }
+}
+
+// A large uncompressed picture costs its headers and one pixel, whether its top row is
+// stored first or last.
+TEST(BmpTopLeft, ReadsTheHeadersAndOnePixelOfAnUncompressedPicture) {
+  for (const int height : {1000, -1000}) {
+    MemoryFileSystem files;
+    Bitmap large = patterned(1000, 1000);
+    large.setPixel(0, 0, 0x123456);
+    std::vector<std::uint8_t> bytes = EncodeBmp(large);
+    if (height < 0) {  // the same picture stored top-down
+      BmpBuilder topDown = picture(1000, -1000, 24, {});
+      for (int y = 0; y < 1000; ++y) {
+        const std::uint8_t* row = large.row(y);
+        topDown.pixels.insert(topDown.pixels.end(), row, row + Bitmap::paddedRowBytes(1000));
+      }
+      bytes = topDown.file();
+    }
+    files.addFile("C:\\Ships\\large.bmp", bytes);
+    EXPECT_EQ(UserPictureTopLeft(files, "C:\\Ships\\large.bmp"), 0x123456u) << height;
+    EXPECT_LT(files.bytesRead(), 2048u) << height;
   }
 }
 

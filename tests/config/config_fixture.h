@@ -11,7 +11,7 @@
 #include "bitmaps/bmp_codec.h"
 #include "config/config_models.h"
 #include "platform/headless/memory_file_system.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "tests/config/scripted_services.h"
 
 namespace orvanel::test {

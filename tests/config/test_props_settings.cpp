@@ -1,5 +1,8 @@
 // The properties dialog's settings: what FormShow shows, what OK writes, and the folder
 // check that both rely on.
+#include <algorithm>
+#include <map>
+
 #include "settings/reg_unit.h"
 #include "tests/config/config_fixture.h"
 
@@ -105,6 +108,39 @@ TEST_F(PropsSettings, OkWritesEverySettingInSortedOrderWhenOnlyShipsExists) {
   EXPECT_EQ(registry.value(kSettingsKey, "Background"), MemoryValue::dword(1));
 }
 
+// Every setting of the table, stored with a value other than its default, reaches its
+// control and goes back as it was on OK, over other values stored meanwhile.
+TEST_F(PropsSettings, EverySettingOfTheTableGoesThroughTheDialogUnchanged) {
+  plantFleet();
+  const auto store = [&](const SettingRow& row, bool first) {
+    switch (row.type) {
+      case SettingType::Folder: return WriteFolder(registry, row.id, first ? kFleet : "C:\\Elsewhere\\");
+      case SettingType::List:
+        return WriteList(registry, row.id, first ? std::vector<std::string>{"a.x", "b.x"} : std::vector<std::string>{});
+      case SettingType::Flag: return WriteFlag(registry, row.id, first != DefaultFlag(row.id));
+      case SettingType::Number:
+        return WriteNumber(registry, row.id, first ? (row.fallback + 1) % std::max(row.choices, 2) : row.fallback);
+    }
+  };
+  const auto stored = [&] {
+    std::map<std::string, MemoryValue> values;
+    for (const SettingRow& row : kSettings)
+      for (const std::string& name : registry.valueNames(row.key)) values[row.key + ("\\" + name)] = *registry.value(row.key, name);
+    return values;
+  };
+  for (const SettingRow& row : kSettings) store(row, true);
+  const auto before = stored();
+  const auto lists = std::count_if(std::begin(kSettings), std::end(kSettings),
+                                   [](const SettingRow& row) { return row.type == SettingType::List; });
+  ASSERT_EQ(before.size(), std::size(kSettings) + lists) << "every setting, and two entries of each list";
+
+  props.FormShow();
+  for (const SettingRow& row : kSettings) store(row, false);
+  ASSERT_TRUE(props.OKBtnClick());
+
+  EXPECT_EQ(stored(), before);
+}
+
 TEST_F(PropsSettings, OkWithoutAUsableFolderWritesNothingAndSaysNothing) {
   files.addDirectory("C:\\NoShips\\Planets");
   for (const char* folder : {"", "   ", "C:\\Nowhere", "C:\\NoShips"}) {
@@ -118,13 +154,29 @@ TEST_F(PropsSettings, OkWithoutAUsableFolderWritesNothingAndSaysNothing) {
   EXPECT_TRUE(services.errors.empty());
 }
 
-TEST_F(PropsSettings, AFailedRegistryWriteKeepsTheDialogOpenAndSaysSo) {
-  plantFleet();
-  props.DirEdit = kFleet;
-  registry.failValueWrites(true);
-  EXPECT_FALSE(props.OKBtnClick());
-  ASSERT_EQ(services.errors.size(), 1u);
-  EXPECT_EQ(services.errors[0].rfind("The settings could not be saved", 0), 0u) << services.errors[0];
+// A refused value and a settings key that cannot be opened or created alike.
+TEST(PropsSettingsSaved, AFailedRegistryWriteKeepsTheDialogOpenWithTheUsersInputAndSaysSo) {
+  for (void (MemoryRegistry::*failure)(bool) : {&MemoryRegistry::failValueWrites, &MemoryRegistry::refuseKeys}) {
+    ConfigWorld w;
+    w.plantFleet();
+    w.files.addFile(kShips + "a.shp");
+    PropsModel& props = w.models.props;
+    props.FormShow();
+    props.DirEdit = kFleet;
+    props.DirEditExit();
+    props.AvailableList.select(props.AvailableList.items().front().id);
+    props.AddBtnClick();
+    props.SoundBtnDown = false;
+    (w.registry.*failure)(true);
+    EXPECT_FALSE(props.OKBtnClick());
+    (w.registry.*failure)(false);
+    ASSERT_EQ(w.services.errors.size(), 1u);
+    EXPECT_EQ(w.services.errors[0].rfind("The settings could not be saved", 0), 0u) << w.services.errors[0];
+    EXPECT_EQ(props.DirEdit, kFleet);
+    EXPECT_EQ(props.UsedList.captions(), std::vector<std::string>{"a.shp"});
+    EXPECT_FALSE(props.SoundBtnDown);
+    EXPECT_FALSE(w.registry.value(kSettingsKey, "Ship Dir"));
+  }
 }
 
 TEST_F(PropsSettings, CheckFoldersTidiesTheFolderText) {

@@ -3,12 +3,27 @@ test run). The test script provides DISPLAY and WINEPREFIX."""
 
 import os
 import sys
+from pathlib import Path
 
 import pytest
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-from saver import Saver, clear_settings, end_every_scene, mouse_to  # noqa: E402
+from installer_machine import Machine  # noqa: E402
+from saver import SETTINGS_KEY, Saver, clear_settings, create_key, end_every_scene, mouse_to  # noqa: E402
+
+
+# Planted by scripts/wine-env.sh in a prefix it made itself, once the prefix is complete.
+TEST_PREFIX_MARK = ".orvanel-prefix-ready"
+
+
+def pytest_configure(config):
+    """The tests delete and rewrite the screen saver's settings: they run only in a Wine
+    prefix made for them, never in someone's own."""
+    prefix = os.environ.get("WINEPREFIX", "")
+    if not os.path.isfile(os.path.join(prefix, TEST_PREFIX_MARK)):
+        raise pytest.UsageError(f"WINEPREFIX={prefix!r} is not a prefix made by scripts/wine-env.sh "
+                                "(run scripts/test.sh): these tests would overwrite its settings")
 
 
 def pytest_addoption(parser):
@@ -30,6 +45,17 @@ def setup_exe(request):
     return path
 
 
+@pytest.fixture(scope="session")
+def installer_prefix(setup_exe):
+    """One Wine prefix for every test that installs, made when the first needs it.
+    Beside the test run's own prefix, in the build folder: chattr needs a file system
+    that keeps the immutable flag (ext4 does; tmpfs may not)."""
+    made = Machine(Path(os.environ["WINEPREFIX"]).parent / "installer-prefix", setup_exe)
+    yield made
+    made.end_savers()
+    made.remove()
+
+
 @pytest.fixture
 def start(scr):
     """Starts orvanel.scr with the given switches; every process is ended after the test."""
@@ -48,7 +74,10 @@ def start(scr):
 
 @pytest.fixture
 def no_settings():
+    """A settings key that holds nothing: the scene says "Missing key in registry..."
+    (without any key at all, it would fly the built-in fleet), the dialog shows no choice."""
     clear_settings()
+    create_key(SETTINGS_KEY)
     mouse_to(400, 300)
     yield
     clear_settings()

@@ -2,10 +2,14 @@
 the command line, the mouse and keyboard through xdotool, the settings through
 `wine reg`. Every wait polls for the awaited condition, with a generous time limit."""
 
+import contextlib
 import os
 import signal
 import subprocess
+import tempfile
 import time
+
+from PIL import Image, ImageChops
 
 from screen import lit_area, screenshot
 
@@ -13,25 +17,33 @@ POLL = 0.2  # seconds between two looks at the screen or the processes
 
 SETTINGS_KEY = r"HKCU\Software\Kestwick\Orvanel Screen Saver"
 
+# Wine's own error messages and nothing else: a start that fails inside Wine says why.
+WINE_ERRORS = dict(os.environ, WINEDEBUG="-all,err+all")
+
+
+def wine(*args: str) -> subprocess.CompletedProcess:
+    """`wine` with `args`, its output and Wine's errors captured."""
+    return subprocess.run(["wine", *args], capture_output=True, env=WINE_ERRORS, stdin=subprocess.DEVNULL)
+
+
+def outcome(done: subprocess.CompletedProcess) -> str:
+    return f"status {done.returncode}, {done.stdout!r} {done.stderr!r}"
+
 
 def wine_path(path: str) -> str:
     return subprocess.run(["winepath", "-w", path], check=True, capture_output=True, text=True).stdout.strip()
 
 
 def reg(*args: str) -> None:
-    """`wine reg` with `args`. Once in a few hundred starts under a loaded CTest run, the
-    Wine launcher has ended with status 1 and said nothing, the value unwritten: such a
-    start is tried again; a refusal that repeats fails the test with what reg said."""
-    for _ in range(3):
-        done = subprocess.run(["wine", "reg", *args], capture_output=True)
-        if done.returncode == 0:
-            return
-        time.sleep(0.5)
-    raise AssertionError(f"wine reg {' '.join(args)}: status {done.returncode}, {done.stdout!r} {done.stderr!r}")
+    """`wine reg` with `args`; a refusal fails the test with what reg and Wine said."""
+    done = wine("reg", *args)
+    assert done.returncode == 0, f"wine reg {' '.join(args)}: {outcome(done)}"
 
 
 def clear_settings() -> None:
-    subprocess.run(["wine", "reg", "delete", SETTINGS_KEY, "/f"], capture_output=True)
+    done = wine("reg", "delete", SETTINGS_KEY, "/f")
+    # reg ends with status 1 for a key that is not there, and says so.
+    assert done.returncode == 0 or b"Unable to find" in done.stdout, f"wine reg delete: {outcome(done)}"
 
 
 def set_value(name: str, value: str, kind: str = "REG_SZ", key: str = SETTINGS_KEY) -> None:
@@ -50,15 +62,16 @@ def mouse_to(x: int, y: int) -> None:
     xdo("mousemove", str(x), str(y))
 
 
-def wait_until(condition, timeout: float, failure: str):
-    """The first true result of `condition`, polled until `timeout` seconds have passed."""
+def wait_until(condition, timeout: float, failure):
+    """The first true result of `condition`, polled until `timeout` seconds have passed.
+    `failure` is the message, or a function that says it when the time is up."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise AssertionError(failure)
+            raise AssertionError(failure() if callable(failure) else failure)
         time.sleep(POLL)
 
 
@@ -93,12 +106,51 @@ def end_every_scene() -> None:
     wait_until(lambda: not scene_processes(), 15, "orvanel.scr processes outlived the test")
 
 
+@contextlib.contextmanager
+def known_desktop(folder):
+    """A known picture in a window over the whole screen, the desktop that Wine captures,
+    for as long as the block runs; yields the screen that shows it."""
+    width, height = screenshot().size
+    picture = os.path.join(folder, "desktop.png")
+    subprocess.run(["convert", "-size", f"{width}x{height}", "gradient:#2060c0-#c06020", picture], check=True)
+    viewer = subprocess.Popen(["display", "-geometry", "+0+0", "-borderwidth", "0", "-immutable", picture])
+    expected = Image.open(picture).convert("RGB")
+
+    def shown():
+        # The viewer rounds some colours by one step.
+        shot = screenshot()
+        return max(high for _, high in ImageChops.difference(expected, shot).getextrema()) <= 1 and shot
+    try:
+        yield wait_until(shown, 30, "the known picture is not on the screen")
+    finally:
+        viewer.kill()
+        viewer.wait()
+
+
+def wait_until_unchanged(look, same, still_for: float, timeout: float, failure: str):
+    """What `look` returns once `same` has found it unchanged for `still_for` seconds."""
+    since = {"seen": None, "time": 0.0}
+
+    def still():
+        seen, now = look(), time.monotonic()
+        if since["seen"] is None or not same(since["seen"], seen):
+            since.update(seen=seen, time=now)
+        return now - since["time"] >= still_for and seen
+    return wait_until(still, timeout, failure)
+
+
 class Saver:
     """One orvanel.scr process."""
 
     def __init__(self, scr: str, *args: str):
-        self.process = subprocess.Popen(["wine", scr, *args], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, env=dict(os.environ, WINEDEBUG="-all"))
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(["wine", scr, *args], stdout=subprocess.DEVNULL, stderr=self.errors,
+                                        env=WINE_ERRORS)
+
+    def __str__(self) -> str:
+        """How the process stands, with Wine's errors so far: for the messages of failed tests."""
+        self.errors.seek(0)
+        return f"orvanel.scr {self.process.args[2:]}: status {self.process.poll()}, {self.errors.read()!r}"
 
     def running(self) -> bool:
         return self.process.poll() is None
@@ -121,7 +173,7 @@ class Saver:
     def wait_for_text(self, timeout: float = 20):
         """The first screenshot that shows something lit, and where."""
         def shown():
-            assert self.running(), "the scene ended before it showed anything"
+            assert self.running(), f"the scene ended before it showed anything: {self}"
             image = screenshot()
             blob = lit_area(image)
             return blob is not None and (image, blob)
@@ -141,15 +193,8 @@ class Saver:
     def wait_until_still(self, still_for: float = 3.0, timeout: float = 15):
         """The place of the text once it has stayed there for `still_for` seconds. The
         text moves every 2 seconds while the scene runs, so a longer stay is a pause."""
-        since = {"blob": None, "time": 0.0}
-
-        def still():
-            _, blob = self.wait_for_text()
-            now = time.monotonic()
-            if blob != since["blob"]:
-                since.update(blob=blob, time=now)
-            return now - since["time"] >= still_for and blob
-        return wait_until(still, timeout, "the text did not stop moving")
+        return wait_until_unchanged(lambda: self.wait_for_text()[1], lambda a, b: a == b, still_for, timeout,
+                                    "the text did not stop moving")
 
     def took_input(self) -> bool:
         """Whether the scene still runs once its message loop has taken every input sent

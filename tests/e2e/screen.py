@@ -8,7 +8,7 @@ import io
 import subprocess
 from dataclasses import dataclass
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageChops, ImageOps
 
 # The four colours the error text may take, as RGB.
 TEXT_COLOURS = {(255, 0, 0): "red", (255, 255, 0): "yellow", (0, 255, 0): "lime", (0, 255, 255): "aqua"}
@@ -92,11 +92,20 @@ def lit_area(image: Image.Image):
     return Blob(*box, colours)
 
 
+def changed_box(a: Image.Image, b: Image.Image):
+    """The bounding box of the pixels that differ, however little, or None."""
+    return ImageChops.difference(a, b).point(lambda v: 255 if v else 0).convert("L").getbbox()
+
+
 def read_text(image: Image.Image, blob: Blob) -> str:
-    """OCR of the lit area: black text on white, scaled up so that a 13-pixel font reads."""
+    """OCR of the lit area, as black text on white."""
     margin = 6
     crop = image.crop((blob.left - margin, blob.top - margin, blob.right + margin, blob.bottom + margin))
-    grey = crop.convert("L").point(lambda v: 0 if v else 255)
+    return read_line(crop.convert("L").point(lambda v: 0 if v else 255))
+
+
+def read_line(grey: Image.Image) -> str:
+    """OCR of one line of dark text on a light ground, scaled up so that a 13-pixel font reads."""
     big = grey.resize((grey.width * 4, grey.height * 4), Image.NEAREST)
     big = ImageOps.expand(big, border=20, fill=255)
     buf = io.BytesIO()

@@ -1,19 +1,21 @@
 """The battle as a user sees it: the real orvanel.scr /S with the sample fleet, watched
 through screenshots. Every wait polls the screen with a generous timeout."""
 
-import configparser
 import os
-import subprocess
 import time
 
 import pytest
 from PIL import Image, ImageChops
 
-from saver import SETTINGS_KEY, clear_settings, create_key, mouse_to, set_value, wine_path, xdo
-from screen import screenshot
+from fleet import FLEET, phaser_colours, ships_on_black
+from saver import SETTINGS_KEY, clear_settings, create_key, known_desktop, mouse_to, set_value, \
+    wait_until, wait_until_unchanged, wine_path, xdo
+from screen import changed_box, screenshot
 
-FLEET = os.path.join(os.path.dirname(__file__), "..", "..", "fleet")
 BATTLE_TIMEOUT = 300  # seconds: a long battle of shield hits takes about a minute at 20 ticks a second
+# The longest a running battle holds its picture still is the pause between two attacks,
+# one second; a picture that stays the same longer than this is a paused scene.
+PAUSED = 3.0
 
 
 def fleet_settings(background: int) -> None:
@@ -26,25 +28,6 @@ def fleet_settings(background: int) -> None:
         names = sorted(n for n in os.listdir(os.path.join(FLEET, folder)) if n.lower().endswith(ext))
         for i, name in enumerate(names, 1):
             set_value(f"{prefix}{i}", name, key=SETTINGS_KEY + "\\" + subkey)
-
-
-def phaser_colours() -> set:
-    """The fleet's phaser colours as RGB (ship files hold 0x00BBGGRR as decimal)."""
-    colours = set()
-    ships = os.path.join(FLEET, "Ships")
-    for name in os.listdir(ships):
-        if name.endswith(".shp"):
-            ini = configparser.ConfigParser()
-            ini.read(os.path.join(ships, name))
-            if ini.has_option("Phaser", "Colour"):
-                c = int(ini["Phaser"]["Colour"])
-                colours.add((c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF))
-    return colours
-
-
-def changed_box(a: Image.Image, b: Image.Image):
-    """The bounding box of the pixels that differ, or None."""
-    return ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0).getbbox()
 
 
 def lit_rows(image: Image.Image, reference: Image.Image):
@@ -69,9 +52,11 @@ def wait_for(condition, timeout, what):
 def ships_moving(previous, current) -> bool:
     """Something changed on the screen, but not all of it: a ship, not a scrolling backdrop.
     The ships fly at any height, the shorter centred on the taller, so what they change
-    lies in a band of rows well under half the screen."""
+    lies in a band of rows well under half the screen; and a ship has many colours, where
+    the text of unusable settings has one."""
     box = changed_box(previous, current)
-    return box is not None and box[2] - box[0] < current.width * 0.6 and box[3] - box[1] < current.height * 0.5
+    return (box is not None and box[2] - box[0] < current.width * 0.6 and box[3] - box[1] < current.height * 0.5
+            and len(current.crop(box).getcolors(maxcolors=1 << 16)) > 8)
 
 
 @pytest.fixture
@@ -114,10 +99,8 @@ def test_a_key_freezes_the_picture_and_the_next_key_resumes_it(battle):
     saver = battle(2)
     wait_for(ships_moving, 60, "ships entering")
     xdo("key", "a")
-    time.sleep(0.3)  # the key reaches the scene through Wine's queue
-    frozen = screenshot()
-    time.sleep(1.0)  # the condition itself: a second later the picture is still the same
-    assert changed_box(frozen, screenshot()) is None, "the picture moved while paused"
+    frozen = wait_until_unchanged(screenshot, lambda a, b: changed_box(a, b) is None, PAUSED, 30,
+                                  "the picture did not stop")
     xdo("key", "b")
     wait_for(lambda _, current: changed_box(frozen, current) is not None, 20, "the scene to go on")
     assert saver.running()
@@ -125,25 +108,13 @@ def test_a_key_freezes_the_picture_and_the_next_key_resumes_it(battle):
 
 def test_the_black_backdrop_is_black_around_the_ships(battle):
     battle(2)
-    shown = wait_for(ships_moving, 60, "ships entering")
-    black = Image.new("RGB", shown.size)
-    assert 0 < lit_rows(shown, black) < shown.height * 0.5, "the backdrop is not black around the ships"
+    wait_until(lambda: ships_on_black(screenshot()), 60, "no screen showed the fleet's ships alone on black")
 
 
 @pytest.fixture
 def desktop_picture(tmp_path):
-    """A known picture in a window over the whole screen: the desktop that Wine captures."""
-    width, height = screenshot().size
-    picture = tmp_path / "desktop.png"
-    subprocess.run(["convert", "-size", f"{width}x{height}", "gradient:#2060c0-#c06020", str(picture)], check=True)
-    viewer = subprocess.Popen(["display", "-geometry", "+0+0", "-borderwidth", "0", "-immutable", str(picture)])
-    expected = Image.open(picture).convert("RGB")
-    try:
-        wait_for(lambda _, current: changed_box(expected, current) is None, 30, "the known picture on the screen")
-        yield expected
-    finally:
-        viewer.kill()
-        viewer.wait()
+    with known_desktop(tmp_path) as picture:
+        yield picture
 
 
 def test_the_desktop_backdrop_shows_the_desktop_under_the_ships(battle, desktop_picture):

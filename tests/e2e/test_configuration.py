@@ -1,13 +1,14 @@
 """The configuration dialog, used with the keyboard like a user would: choose the sample
 fleet's folder, move ships to "Ships Used", sounds off, the black backdrop, OK; the
-settings are then in the registry and the scene runs with them."""
+settings are then in the registry and the scene shows what was chosen."""
 
 import os
 import subprocess
 import time
 
-from saver import SETTINGS_KEY, wait_until, wine_path, xdo
-from screen import TEXT_COLOURS, lit_area, screenshot
+from fleet import FLEET, ship_files, ships_on_black
+from saver import SETTINGS_KEY, known_desktop, outcome, wait_until, wine, wine_path, xdo
+from screen import screenshot
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CAPTION = "Orvanel Screen Saver Properties"
@@ -46,22 +47,15 @@ def keys(window: str, *names: str) -> None:
 
 def query(name: str, key: str = SETTINGS_KEY) -> str:
     """The data of one registry value, as `wine reg query` prints it."""
-    out = subprocess.run(["wine", "reg", "query", key, "/v", name], capture_output=True, text=True).stdout
-    for line in out.splitlines():
+    done = wine("reg", "query", key, "/v", name)
+    for line in done.stdout.decode().splitlines():
         if line.strip().startswith(name):
             return line.strip()[len(name):].split(None, 1)[1].strip()
-    raise AssertionError(f"{name} is not stored:\n{out}")
+    raise AssertionError(f"{name} is not stored: {outcome(done)}")
 
 
-def first_ships(fleet: str, count: int) -> list:
-    # The available list is sorted; the sample fleet's names differ in their first letters.
-    names = sorted((n for n in os.listdir(os.path.join(fleet, "Ships")) if n.endswith(".shp")), key=str.lower)
-    return names[:count]
-
-
-def test_the_dialog_saves_what_the_user_chose_and_the_scene_runs_with_it(start, no_settings):
-    fleet = os.path.join(REPO, "fleet")
-    folder = wine_path(fleet)
+def test_the_dialog_saves_what_the_user_chose_and_the_scene_shows_it(start, no_settings, tmp_path):
+    folder = wine_path(FLEET)
     dialog = start("/C")
     window = wait_for_window(CAPTION)
     # No window manager runs on the test display: give the dialog the keyboard directly,
@@ -87,17 +81,23 @@ def test_the_dialog_saves_what_the_user_chose_and_the_scene_runs_with_it(start, 
     assert dialog.ended_within(30), "OK did not close the dialog"
     assert query("Ship Dir").lower() == (folder + "\\").lower()
     ships = SETTINGS_KEY + r"\Ship Files"
-    assert [query("Ship1", ships), query("Ship2", ships)] == first_ships(fleet, 2)
+    # The available list is sorted as the fleet's files are.
+    chosen = ship_files()[:2]
+    assert [query("Ship1", ships), query("Ship2", ships)] == chosen
     assert query("Sounds On") == "0x0"
     assert query("Background") == "0x2"
     assert query("Allow Same") == "0x0"
 
-    # The scene reads these settings and finds nothing wrong: no error text shows.
-    scene = start("/S")
-    wait_for_window(SCENE_CAPTION)
-    deadline = time.monotonic() + 4
-    while time.monotonic() < deadline:
-        blob = lit_area(screenshot())
-        assert blob is None or not blob.colours <= set(TEXT_COLOURS), "the scene shows an error text"
-        time.sleep(0.2)
-    assert scene.running()
+    # The scene shows what was chosen: those two ships and nothing else on a black
+    # backdrop, over a desktop that the desktop backdrop would show and the star field
+    # would cover.
+    seen = {"last": None}
+
+    def the_chosen_pair():
+        seen["last"] = ships_on_black(screenshot())
+        return seen["last"] is not None and sorted(seen["last"]) == chosen
+
+    with known_desktop(tmp_path):
+        scene = start("/S")
+        wait_until(the_chosen_pair, 90, lambda: f"the scene did not show {chosen} alone on black: {seen['last']}")
+    assert scene.running(), scene

@@ -1,122 +1,148 @@
 """orvanel-setup.exe in a Wine prefix of its own, installed and removed silently as an
-administrator who deploys software would: what it puts in place, the settings it writes
-only for a user who has none, and what the uninstaller keeps."""
+administrator who deploys software would. Every test starts from a machine on which
+nothing is installed, and reads the installer's whole exit code: Wine hands Linux only
+its low byte, so the command runs under cmd, which prints it."""
 
-import os
-import subprocess
+import hashlib
+import re
 from pathlib import Path
 
 import pytest
 
-from saver import SETTINGS_KEY, wait_until
-from screen import lit_area, screenshot
+from installer_machine import (INSTALL_FOLDER, RECORD_KEY, RESTART_NEEDED, SESSION_MANAGER, STOPPED,
+                               UNINSTALL_KEY, set_writable)
+from saver import SETTINGS_KEY
 
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel Screen Saver"
-FLEET = Path(__file__).resolve().parents[2] / "fleet"
-
-
-class Prefix:
-    """A fresh Wine prefix with its own wineserver."""
-
-    def __init__(self, root: Path):
-        self.path = root / "prefix"
-        self.env = dict(os.environ, WINEPREFIX=str(self.path), WINEDEBUG="-all")
-        self.path.mkdir(parents=True)
-        self.run("wineboot", "-i")
-        self.run("wineserver", "-w")
-
-    def run(self, *args: str, check: bool = True, timeout: float = 300) -> subprocess.CompletedProcess:
-        return subprocess.run(args, env=self.env, capture_output=True, timeout=timeout, check=check)
-
-    def wine(self, *args: str, check: bool = True) -> subprocess.CompletedProcess:
-        return self.run("wine", *args, check=check)
-
-    def drive_c(self, *parts: str) -> Path:
-        return self.path.joinpath("drive_c", *parts)
-
-    def key_exists(self, key: str) -> bool:
-        return self.wine("reg", "query", key, check=False).returncode == 0
-
-    def export(self, key: str) -> bytes:
-        target = self.drive_c("settings.reg")
-        self.wine("reg", "export", key, r"C:\settings.reg", "/y")
-        return target.read_bytes()
-
-    def close(self) -> None:
-        self.run("wineserver", "-k", check=False)
+REPO = Path(__file__).resolve().parents[2]
 
 
-@pytest.fixture(scope="module")
-def prefix(tmp_path_factory):
-    made = Prefix(tmp_path_factory.mktemp("installer"))
-    yield made
-    made.close()
+def sample_fleet() -> dict[str, bytes]:
+    """The sample fleet as cmake/sample_fleet.cmake lists it, by path under the fleet
+    folder ("Ships/Corsair.shp"): what the installer ships, and nothing else in fleet/."""
+    listing = (REPO / "cmake" / "sample_fleet.cmake").read_text()
+
+    def names(variable):
+        return re.search(rf"set\({variable} ([^)]*)\)", listing).group(1).split()
+    files = [f"Ships/{ship}.{kind}" for ship in names("ORVANEL_FLEET_SHIPS") for kind in ("shp", "bmp")]
+    files += [f"Planets/{planet}.bmp" for planet in names("ORVANEL_FLEET_PLANETS")]
+    return {name: (REPO / "fleet" / name).read_bytes() for name in files}
 
 
-def fleet_names(folder: str) -> list[str]:
-    return sorted(p.name for p in (FLEET / folder).iterdir())
+@pytest.fixture
+def machine(installer_prefix):
+    installer_prefix.clean()
+    yield installer_prefix
+    installer_prefix.end_savers()
 
 
-def fleet_folder(prefix: Prefix) -> Path:
-    return prefix.drive_c("ProgramData", "Orvanel Screen Saver")
+@pytest.mark.parametrize("settings", [False, True], ids=["without settings", "with settings"])
+def test_a_silent_install_puts_saver_fleet_and_entry_in_place_and_no_settings(machine, scr, settings):
+    if settings:
+        machine.wine("reg", "add", SETTINGS_KEY, "/v", "Background", "/t", "REG_DWORD", "/d", "2", "/f")
+        before = machine.export(SETTINGS_KEY)
+
+    assert machine.install() == 0
+
+    assert machine.scr.read_bytes() == Path(scr).read_bytes()
+    assert machine.fleet() == sample_fleet()
+    assert machine.uninstaller.is_file()
+    assert INSTALL_FOLDER in machine.query(UNINSTALL_KEY, "InstallLocation")
+    # It runs elevated, so HKCU is the administrator's: a user without settings gets the
+    # installed fleet from orvanel.scr itself.
+    if settings:
+        assert machine.export(SETTINGS_KEY) == before
+    else:
+        assert not machine.key_exists(SETTINGS_KEY)
 
 
-def test_a_silent_install_puts_the_saver_and_fleet_in_place_and_points_the_settings_at_it(prefix, setup_exe):
-    assert prefix.wine(setup_exe, "/S").returncode == 0
+def test_an_update_replaces_the_fleet_files_as_installed_and_keeps_the_changed_ones(machine):
+    assert machine.install() == 0
+    ships = machine.fleet_folder / "Ships"
+    edited = (ships / "Corsair.shp").read_bytes() + b"; edited in the ship file editor\r\n"
+    (ships / "Corsair.shp").write_bytes(edited)
+    # As an earlier version placed it: its record holds its hash.
+    earlier = b"[Ship]\r\nBMPName=Drifter.bmp\r\n"
+    (ships / "Drifter.shp").write_bytes(earlier)
+    machine.wine("reg", "add", RECORD_KEY, "/v", r"Ships\Drifter.shp", "/d", hashlib.sha256(earlier).hexdigest(), "/f")
+    (machine.fleet_folder / "Planets" / "Ashfall.bmp").unlink()
+    (ships / "Mine.shp").write_bytes(b"[Ship]\r\nBMPName=Mine.bmp\r\n")
 
-    assert prefix.drive_c("windows", "system32", "orvanel.scr").is_file()
-    for folder in ("Ships", "Planets"):
-        assert sorted(p.name for p in (fleet_folder(prefix) / folder).iterdir()) == fleet_names(folder)
-    assert prefix.key_exists(UNINSTALL_KEY)
+    assert machine.install() == 0
 
-    settings = prefix.wine("reg", "query", SETTINGS_KEY, "/s").stdout.decode()
-    assert r"C:\ProgramData\Orvanel Screen Saver" in settings
-    for name in fleet_names("Ships"):
-        if name.endswith(".shp"):
-            assert name in settings
-    for name in fleet_names("Planets"):
-        assert name in settings
-
-
-def test_the_installed_saver_starts_with_those_settings(prefix):
-    saver = subprocess.Popen(["wine", r"C:\windows\system32\orvanel.scr", "/S"], env=prefix.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        # The star field lights the screen in many shades; the error text of unusable
-        # settings is one colour on black.
-        def shows_the_scene():
-            blob = lit_area(screenshot())
-            return blob is not None and len(blob.colours) > 4
-
-        wait_until(shows_the_scene, 60, "timed out waiting for the star field of a scene with usable settings")
-        assert saver.poll() is None
-    finally:
-        saver.kill()
-        prefix.wine("taskkill", "/f", "/im", "orvanel.scr", check=False)
+    assert machine.fleet() == sample_fleet() | {"Ships/Corsair.shp": edited,
+                                                "Ships/Mine.shp": b"[Ship]\r\nBMPName=Mine.bmp\r\n"}
 
 
-def test_an_install_over_existing_settings_leaves_them_byte_for_byte(prefix, setup_exe):
-    prefix.wine("reg", "add", SETTINGS_KEY, "/v", "Background", "/t", "REG_DWORD", "/d", "2", "/f")
-    prefix.wine("reg", "delete", SETTINGS_KEY + r"\Planets", "/f")
-    before = prefix.export(SETTINGS_KEY)
+@pytest.mark.parametrize("switches, settings_kept", [((), True), (("/REMOVESETTINGS",), False)],
+                         ids=["keeping settings", "removing settings"])
+def test_an_uninstall_removes_what_it_installed_and_keeps_changed_and_added_files(machine, switches, settings_kept):
+    assert machine.install() == 0
+    ships = machine.fleet_folder / "Ships"
+    edited = (ships / "Corsair.shp").read_bytes() + b"; edited in the ship file editor\r\n"
+    (ships / "Corsair.shp").write_bytes(edited)
+    (ships / "Mine.shp").write_bytes(b"[Ship]\r\nBMPName=Mine.bmp\r\n")
+    machine.wine("reg", "add", SETTINGS_KEY, "/v", "Ship Dir", "/d", r"C:\ProgramData\Orvanel Screen Saver", "/f")
 
-    assert prefix.wine(setup_exe, "/S").returncode == 0
-    assert prefix.export(SETTINGS_KEY) == before
+    assert machine.uninstall(*switches) == 0
+
+    assert machine.fleet() == {"Ships/Corsair.shp": edited, "Ships/Mine.shp": b"[Ship]\r\nBMPName=Mine.bmp\r\n"}
+    assert not machine.scr.exists()
+    assert not machine.uninstaller.parent.exists()
+    for key in (UNINSTALL_KEY, RECORD_KEY):
+        assert not machine.key_exists(key), key
+    assert machine.key_exists(SETTINGS_KEY) == settings_kept
 
 
-def test_a_silent_uninstall_removes_what_it_installed_and_keeps_the_users_files(prefix):
-    added = fleet_folder(prefix) / "Ships" / "Mine.shp"
-    added.write_text("[Ship]\r\nBMPName=Mine.bmp\r\n")
-    settings = prefix.export(SETTINGS_KEY)
-    uninstaller = prefix.drive_c("Program Files", "Orvanel Screen Saver", "Uninstall.exe")
-    assert uninstaller.is_file()
+@pytest.mark.parametrize("then", ["restart", "install again once it has ended"])
+def test_an_update_while_the_saver_runs_replaces_it_at_the_next_start(machine, scr, then):
+    new = Path(scr).read_bytes()
+    assert machine.install() == 0
+    older = new + b"an older build"
+    machine.scr.write_bytes(older)
+    machine.start_saver("/C")
 
-    # The uninstaller hands over to a copy of itself and returns at once.
-    assert prefix.wine(r"C:\Program Files\Orvanel Screen Saver\Uninstall.exe", "/S", "/KEEPSETTINGS").returncode == 0
-    wait_until(lambda: not prefix.key_exists(UNINSTALL_KEY), 60, "timed out waiting for the uninstall entry to go")
-    wait_until(lambda: not uninstaller.exists(), 60, "timed out waiting for the uninstaller to remove itself")
+    assert machine.install() == RESTART_NEEDED
 
-    assert not prefix.drive_c("windows", "system32", "orvanel.scr").exists()
-    assert sorted(str(p.relative_to(fleet_folder(prefix))) for p in fleet_folder(prefix).rglob("*")) == \
-        ["Ships", os.path.join("Ships", "Mine.shp")]
-    assert prefix.export(SETTINGS_KEY) == settings
+    assert machine.scr.read_bytes() == older
+    assert machine.staged_scr.read_bytes() == new
+    pending = machine.query(SESSION_MANAGER, "PendingFileRenameOperations")
+    assert r"\??\C:\windows\system32\orvanel.scr.new\0!\??\C:\windows\system32\orvanel.scr" in pending
+    if then == "restart":
+        machine.restart()
+    else:
+        machine.end_savers()
+        assert machine.install() == 0
+        # Else the rename still waiting would put the file it staged over this one.
+        assert not machine.staged_scr.exists()
+        machine.restart()
+    assert machine.scr.read_bytes() == new
+    assert not machine.staged_scr.exists()
+
+
+def test_an_uninstall_while_the_saver_runs_stops_with_everything_in_place(machine):
+    assert machine.install() == 0
+    machine.start_saver("/C")
+
+    assert machine.uninstall() == STOPPED
+
+    assert machine.scr.is_file()
+    assert machine.uninstaller.is_file()
+    assert machine.key_exists(UNINSTALL_KEY)
+    assert machine.fleet() == sample_fleet()
+
+    machine.end_savers()
+    assert machine.uninstall() == 0
+    assert not machine.scr.exists()
+    assert not machine.key_exists(UNINSTALL_KEY)
+
+
+@pytest.mark.parametrize("folder", [r"C:\locked", r"C:\locked\Orvanel"], ids=["the folder", "a folder inside"])
+def test_an_install_into_a_folder_it_cannot_write_stops_and_registers_nothing(machine, folder):
+    machine.locked.mkdir()
+    set_writable(machine.locked, False)
+
+    assert machine.install("/D=" + folder) == STOPPED
+
+    assert not machine.key_exists(UNINSTALL_KEY)
+    assert not machine.scr.exists()
+    assert not machine.fleet_folder.exists()

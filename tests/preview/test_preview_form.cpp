@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "bitmaps/drawing.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/planted_resources.h"
 #include "preview/preview_form.h"
@@ -152,6 +153,28 @@ TEST(PreviewForm, MarksEveryChangedPixelForTheWindow) {
         ASSERT_TRUE(marked) << "tick " << tick << " changed (" << x << ", " << y << ") unmarked";
       }
   }
+}
+
+// A step of one pixel changes only the columns that differ from their neighbours: a
+// picture with a black left half and a white right half changes at its middle and at its
+// right end, and the window gets the columns from the first change to the last.
+TEST(PreviewForm, MarksOnlyTheColumnsThatChange) {
+  Preview preview(Rect{0, 0, 100, 80});
+  Bitmap halves(10, 4);
+  FillRect(halves, {5, 0, 10, 4}, 0xFFFFFF);
+  preview.resources.plant("PRESHIP", halves);
+  preview.show();
+  preview.tick(20);  // ShipX 11: the white half covers columns 16 to 20
+  preview.host.clearDirty();
+  preview.tick();  // 17 to 21: column 16 turns black, column 21 white
+  EXPECT_EQ(preview.host.dirtyRects(), (std::vector<Rect>{{16, 38, 22, 42}}));
+
+  preview.tick(87);  // ShipX 99: only its black first column shows
+  preview.host.clearDirty();
+  preview.tick();  // past the right edge: nothing the window shows changes
+  EXPECT_TRUE(preview.host.dirtyRects().empty());
+  preview.tick();  // back at the start: its white last column at the left edge
+  EXPECT_EQ(preview.host.dirtyRects(), (std::vector<Rect>{{0, 38, 1, 42}}));
 }
 
 TEST(PreviewForm, FollowsTheWindowsSizeKeepingItsPlaceAndCentringAgain) {

@@ -9,7 +9,7 @@
 #include "platform/headless/fake_text_renderer.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/memory_file_system.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "platform/headless/planted_desktop.h"
 #include "platform/headless/planted_resources.h"
 #include "platform/headless/recording_sound_player.h"
@@ -40,10 +40,14 @@ inline PlantedResources smallEffectPictures() {
 
 struct Scene {
   explicit Scene(Point screenSize = kScreenSize, Draws draws = Draws::Scripted)
+      : Scene(registry, files, screenSize, draws) {}
+  // A scene that reads its settings and files through `reads` and `readFiles` instead
+  // of the registry and files below (which it then leaves alone).
+  Scene(Registry& reads, FileSystem& readFiles, Point screenSize = kScreenSize, Draws draws = Draws::Scripted)
       : resources(smallEffectPictures()),
         host(screenSize, kStartCursor),
         form{host, timer,
-             {registry, files, text, draws == Draws::Scripted ? static_cast<RandomSource&>(random) : seeded,
+             {reads, readFiles, text, draws == Draws::Scripted ? static_cast<RandomSource&>(random) : seeded,
               resources, sound, desktop}} {
     host.onClose([this] { form.FormClose(); });
   }

@@ -114,6 +114,21 @@ TEST(MemoryFileSystem, ReadsListsAndWritesLikeADisk) {
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Kestrel.shp", 6)) << "larger than the bound";
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Locked.shp", 100));
   EXPECT_FALSE(files.readFile("C:\\Fleet\\Ships\\Missing.shp", 100));
+  // Parts: what lies in the file from the offset on, and the file's size.
+  const struct {
+    std::uint64_t offset;
+    std::size_t count;
+    std::vector<std::uint8_t> bytes;
+  } parts[] = {{1, 4, {'S', 'h', 'i', 'p'}}, {5, 10, {']', '\n'}}, {7, 3, {}}, {100, 3, {}}};
+  for (const auto& p : parts) {
+    std::vector<std::uint8_t> into(p.count, 0xEE);
+    EXPECT_EQ(files.readFilePart("C:\\Fleet\\Ships\\Kestrel.shp", p.offset, into), 7u);
+    into.resize(p.bytes.size());
+    EXPECT_EQ(into, p.bytes) << p.offset;
+  }
+  std::uint8_t byte = 0;
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Locked.shp", 0, {&byte, 1}));
+  EXPECT_FALSE(files.readFilePart("C:\\Fleet\\Ships\\Missing.shp", 0, {&byte, 1}));
 
   auto names = files.listFiles("C:\\Fleet\\Ships\\", "*.shp");
   std::sort(names.begin(), names.end());

@@ -174,6 +174,28 @@ TEST(ShipLoading, AShipFileWithoutItsPictureKeepsItsShieldAndTransparency) {
   EXPECT_FALSE(s.form.Ship1.Bitmap->Transparent);
 }
 
+// A ship file without a transparent colour is keyed on its picture's top-left pixel,
+// and the picture is read once for the colour and the ship.
+TEST(ShipLoading, AShipWithoutItsColourIsKeyedOnItsTopLeftPixelReadOnce) {
+  Loading s({"keyless.shp"});
+  Bitmap picture = gradientPicture(200, 100);
+  picture.setPixel(0, 0, 0x123456);
+  plantPicture(s.files, std::string(kShipsDir) + "keyless.bmp", picture);
+  const std::string shipFile = "[Ship]\nBMPName=keyless.bmp\nFacesRight=1\n";
+  s.files.addFile(std::string(kShipsDir) + "keyless.shp", shipFile);
+  s.random.plant({0});
+  s.form.LoadBattleShips();
+  for (const TSceneShip* ship : {&s.form.Ship1, &s.form.Ship2}) {
+    EXPECT_TRUE(ship->Bitmap->Transparent);
+    EXPECT_EQ(ship->Bitmap->TransparentColor, 0x123456u);
+  }
+  // Both ships come from the one entry: each reads its ship file and its picture once
+  // (with the picture's header a second time), not twice.
+  const std::size_t pictureBytes = EncodeBmp(picture).size();
+  EXPECT_GE(s.files.bytesRead(), 2 * (shipFile.size() + pictureBytes));
+  EXPECT_LT(s.files.bytesRead(), 2 * (shipFile.size() + pictureBytes + pictureBytes / 2));
+}
+
 // A picture that exists but cannot be used is treated as missing: a text ship, and
 // nothing on the screen about it.
 TEST(ShipLoading, AnUnusablePictureGivesTheTextShip) {

@@ -1,5 +1,5 @@
-// PlayResSound and PlayFileSound: exactly what reaches the system's player, and nothing
-// at all with "Sounds On" off.
+// PlayResSound and PlayFileSound: exactly which wave reaches the player and whether the
+// call waits for it, and nothing at all with "Sounds On" off.
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
@@ -9,7 +9,7 @@ namespace {
 
 const std::string kWarning = "c:\\Programs\\Orvanel\\Wavs\\warning.wav";
 
-TEST(Sounds, EachCallPassesItsNameSourceAndFlags) {
+TEST(Sounds, EachCallPassesItsNameSourceAndWait) {
   Scene s;
   s.form.SoundsOn = true;
   s.form.PlayResSound("PHASERWAV", false);
@@ -17,10 +17,10 @@ TEST(Sounds, EachCallPassesItsNameSourceAndFlags) {
   s.form.PlayFileSound(kWarning, true);
   s.form.PlayFileSound(kWarning, false);
   EXPECT_EQ(s.sound.calls(), (std::vector<SoundCall>{
-                                 {"PHASERWAV", SoundSource::ProgramResource, 0x00040007},
-                                 {"EXPLODEWAV", SoundSource::ProgramResource, 0x00040006},
-                                 {kWarning, SoundSource::File, 0x00020002},
-                                 {kWarning, SoundSource::File, 0x00020003},
+                                 {"PHASERWAV", SoundSource::ProgramResource, false},
+                                 {"EXPLODEWAV", SoundSource::ProgramResource, true},
+                                 {kWarning, SoundSource::File, true},
+                                 {kWarning, SoundSource::File, false},
                              }));
 }
 

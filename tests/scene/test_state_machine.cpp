@@ -127,8 +127,8 @@ TEST(StateMachine, AnAttackTakesItsTicks) {
 
   const auto& calls = b.battle->sounds().calls();
   ASSERT_EQ(calls.size(), 4u);
-  EXPECT_EQ(calls[1], (SoundCall{kWarning, SoundSource::File, 0x00020002}));
-  EXPECT_EQ(calls[3], (SoundCall{"EXPLODEWAV", SoundSource::ProgramResource, 0x00040007}));
+  EXPECT_EQ(calls[1], (SoundCall{kWarning, SoundSource::File, true}));
+  EXPECT_EQ(calls[3], (SoundCall{"EXPLODEWAV", SoundSource::ProgramResource, false}));
 }
 
 TEST(StateMachine, AShipWithoutShieldFallsToTheFirstAttack) {

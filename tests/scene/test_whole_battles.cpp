@@ -83,7 +83,7 @@ TEST(WholeBattles, NoTrailIsLeftBetweenBattles) {
 // A sound player that fails once, in the middle of a battle, as any operation might.
 class FailingOnceSoundPlayer : public SoundPlayer {
  public:
-  void PlayWave(const std::string&, SoundSource, std::uint32_t) override {
+  void PlayWave(const std::string&, SoundSource, bool) override {
     if (failed_) return;
     failed_ = true;
     throw std::runtime_error("the sound device went away");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/registry.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 
 namespace orvanel::testing {
 

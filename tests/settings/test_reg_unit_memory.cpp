@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/errors.h"
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 #include "settings/reg_unit.h"
 #include "tests/settings/registry_bench.h"
 
@@ -91,18 +91,28 @@ TEST_F(RegUnitMemory, NoOperationLeavesAKeyOpen) {
   }
 }
 
-TEST_F(RegUnitMemory, FailingWriteRaisesAfterTheKeyIsReleased) {
+// A key that cannot be opened or created fails a write as surely as a refused value.
+TEST_F(RegUnitMemory, EveryFailedWriteRaisesAfterTheKeyIsReleasedAndChangesNothing) {
+  const struct {
+    const char* failure;
+    void (MemoryRegistry::*stage)(bool);
+  } failures[] = {{"values refused", &MemoryRegistry::failValueWrites}, {"keys refused", &MemoryRegistry::refuseKeys}};
   plantEverySetting();
-  registry.failValueWrites(true);
-  for (const auto& op : allOperations()) {
-    if (!isWrite(op)) continue;
-    SCOPED_TRACE(op.name);
-    try {
-      op.run(registry);
-      ADD_FAILURE() << "no RegistryError";
-    } catch (const RegistryError&) {
-      EXPECT_EQ(registry.openKeyCount(), 0);
+  for (const auto& failure : failures) {
+    (registry.*failure.stage)(true);
+    for (const auto& op : allOperations()) {
+      if (!isWrite(op)) continue;
+      SCOPED_TRACE(std::string(failure.failure) + ", " + op.name);
+      try {
+        op.run(registry);
+        ADD_FAILURE() << "no RegistryError";
+      } catch (const RegistryError&) {
+        EXPECT_EQ(registry.openKeyCount(), 0);
+      }
     }
+    (registry.*failure.stage)(false);
+    EXPECT_EQ(registry.value(kSettingsKey, "Ship Dir"), MemoryValue::string("C:\\Fleet")) << failure.failure;
+    EXPECT_EQ(registry.value(kShipFilesKey, "Ship2"), MemoryValue::string("stale.shp")) << failure.failure;
   }
 }
 
@@ -124,18 +134,16 @@ TEST_F(RegUnitMemory, WrongTypedNumberRaisesAfterTheKeyIsReleased) {
   }
 }
 
-TEST_F(RegUnitMemory, WhenKeysCannotBeOpenedWritesDoNothingAndReadsAreFalse) {
+TEST_F(RegUnitMemory, WhenKeysCannotBeOpenedReadsAreFalse) {
   plantEverySetting();
   registry.refuseKeys(true);
   for (const auto& op : allOperations()) {
+    if (isWrite(op)) continue;
     SCOPED_TRACE(op.name);
     EXPECT_NO_THROW(op.run(registry));
   }
   Strings ships;
   EXPECT_FALSE(ReadShipList(registry, ships));
-  registry.refuseKeys(false);
-  EXPECT_EQ(registry.value(kSettingsKey, "Ship Dir"), MemoryValue::string("C:\\Fleet"));
-  EXPECT_EQ(registry.value(kShipFilesKey, "Ship2"), MemoryValue::string("stale.shp"));
 }
 
 TEST_F(RegUnitMemory, ReadsFindValuesWrittenInAnotherCase) {

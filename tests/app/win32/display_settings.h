@@ -1,6 +1,6 @@
 // Stand-ins for the system's display settings in tests and tools: the window that the
 // system reserves for a screen saver's preview, message pumping that waits for a
-// condition with a deadline, and window rectangles compared.
+// condition or an object with a deadline, and window rectangles compared.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +37,24 @@ inline bool pumpUntil(const std::function<bool()>& done, std::chrono::millisecon
     }
   }
   return true;
+}
+
+// Dispatches this thread's messages until `object` is signalled (a process that ends)
+// or `timeout` passes; returns whether it was. It wakes only for a message or the
+// object: a measurement of the preview must not count a stand-in that polls.
+inline bool pumpUntilSignalled(HANDLE object, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return WaitForSingleObject(object, 0) == WAIT_OBJECT_0;
+    if (MsgWaitForMultipleObjects(1, &object, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT) == WAIT_OBJECT_0)
+      return true;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+  }
 }
 
 inline RECT windowRect(HWND window) {

@@ -16,7 +16,7 @@
 #include "display_settings.h"
 
 int main(int argc, char** argv) {
-  using orvanel::test::pumpUntil;
+  using orvanel::test::pumpUntilSignalled;
   if (argc != 3) {
     std::fprintf(stderr, "usage: preview_host <orvanel.scr> <seconds>\n");
     return 1;
@@ -33,12 +33,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start %s\n", argv[1]);
     return 1;
   }
-  const auto ended = [&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; };
-  pumpUntil(ended, duration);
-  const bool ranToTheEnd = !ended();
+  const bool ranToTheEnd = !pumpUntilSignalled(process.hProcess, duration);
   DestroyWindow(area);
-  const bool endedWithItsWindow = ranToTheEnd && pumpUntil(ended, std::chrono::seconds(15));
-  if (!ended()) TerminateProcess(process.hProcess, 1);
+  const bool endedWithItsWindow = ranToTheEnd && pumpUntilSignalled(process.hProcess, std::chrono::seconds(15));
+  if (WaitForSingleObject(process.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return endedWithItsWindow ? 0 : 1;

@@ -115,7 +115,8 @@ TEST_F(PreviewProcess, DrawsInAChildOfTheGivenWindowThatFollowsItAndEndsWithIt) 
   ScrProcess scr("/P " + handleText(area));
   ASSERT_TRUE(scr.started());
 
-  // Found as soon as it exists, it shows once its creation is complete.
+  // Found as soon as it exists and shows (it is made visible, in the given window, before
+  // the program has finished setting it up).
   HWND preview = nullptr;
   ASSERT_TRUE(pumpUntil(
       [&] {
@@ -128,14 +129,19 @@ TEST_F(PreviewProcess, DrawsInAChildOfTheGivenWindowThatFollowsItAndEndsWithIt) 
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(preview, GWL_STYLE)), 0x50000000u);
   EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, kPatience));
 
-  // No taskbar button: the program's own top-level window is a tool window.
+  // No taskbar button: the program's own top-level window becomes a tool window while the
+  // preview is set up, which may end after the preview window shows.
   HWND application = nullptr;
   for (HWND window : windowsOf(scr.id(), false))
     if (className(window) == "OrvanelApplication") application = window;
   ASSERT_NE(application, nullptr);
-  const LONG exStyle = GetWindowLongA(application, GWL_EXSTYLE);
-  EXPECT_EQ(exStyle & WS_EX_APPWINDOW, 0);
-  EXPECT_NE(exStyle & WS_EX_TOOLWINDOW, 0);
+  EXPECT_TRUE(pumpUntil(
+      [&] {
+        const LONG exStyle = GetWindowLongA(application, GWL_EXSTYLE);
+        return (exStyle & WS_EX_APPWINDOW) == 0 && (exStyle & WS_EX_TOOLWINDOW) != 0;
+      },
+      kPatience))
+      << "the program's window is not a tool window without a taskbar button";
 
   SetWindowPos(area, nullptr, 0, 0, 200, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(pumpUntil([&] { return sameRect(windowRect(preview), windowRect(area)); }, kPatience))

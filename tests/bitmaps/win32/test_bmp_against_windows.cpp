@@ -1,6 +1,7 @@
 // Our BMP reader against the platform's own, on every sample file: the file loaded
 // with LoadImageA as a DIB section, and the file's DIB converted by GDI itself
-// (SetDIBits into a 24-bit section), must both give exactly the pixels DecodeBmp gives.
+// (SetDIBits into a 24-bit section), must both give exactly the pixels DecodeBmp gives;
+// and the top-left pixel read alone from the file on disk is DecodeBmp's.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "bitmaps/bmp_codec.h"
 #include "platform/win32/dib_info.h"
+#include "platform/win32/win32_file_system.h"
 #include "tests/bitmaps/bmp_samples.h"
 
 namespace orvanel {
@@ -108,6 +111,15 @@ TEST_P(AgainstWindows, LoadImageGivesTheSamePixels) {
 TEST_P(AgainstWindows, GdiConversionGivesTheSamePixels) {
   const Bitmap ours = DecodeBmp(GetParam().file);
   expectSamePixels(ours, convertWithGdi(GetParam(), ours.width(), ours.height()));
+}
+
+// The top-left pixel alone, read from a real file through the Windows file functions:
+// the header, then one pixel at its offset (the last stored row of a bottom-up file).
+TEST_P(AgainstWindows, TheTopLeftPixelReadAloneFromTheFileIsTheDecodedOne) {
+  const std::string path = writeTemporary(GetParam());
+  const std::optional<Color> topLeft = UserPictureTopLeft(Win32FileSystem(), path);
+  std::remove(path.c_str());
+  EXPECT_EQ(topLeft, DecodeBmp(GetParam().file).pixel(0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, AgainstWindows, ::testing::ValuesIn(test::bmpSamples()),

@@ -1,5 +1,6 @@
-// Helpers of the configuration dialogs' Windows tests: the settings key in the real
-// registry (cleared, written, dumped byte for byte), a folder with a small fleet, ways to
+// Helpers of the configuration dialogs' Windows tests: the settings key in the registry
+// (cleared, written, dumped byte for byte; HKCU is the test program's own key, see
+// tests/support/win32/own_current_user.h), a folder with a small fleet, ways to
 // drive dialogs through messages, and the fixture the tests share.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -103,6 +105,20 @@ inline void click(HWND button) {
                reinterpret_cast<LPARAM>(button));
 }
 
+// A key pressed in `window` while the keys `held` (VK_CONTROL...) are down, as the
+// keyboard delivers it to the window that has the focus.
+inline void pressKey(HWND window, WPARAM key, std::initializer_list<int> held = {}) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  BYTE pressed[256];
+  std::copy(std::begin(keys), std::end(keys), std::begin(pressed));
+  for (const int down : held) pressed[down] |= 0x80;
+  SetKeyboardState(pressed);
+  SendMessageA(window, WM_KEYDOWN, key, 1);
+  SendMessageA(window, WM_KEYUP, key, 0xC0000001);
+  SetKeyboardState(keys);
+}
+
 inline std::string textOf(HWND window) {
   std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
@@ -196,6 +212,16 @@ inline void whenShown(const char* caption, std::function<void()> action) {
     } else {
       whenShown(caption, std::move(action));
     }
+  });
+}
+
+// Once a message box is up: keeps its text in `text` and closes it.
+inline void answerMessageBox(std::string& text) {
+  whenModalRuns([&text] {
+    const HWND box = GetActiveWindow();
+    ASSERT_NE(box, nullptr);
+    text = textOf(GetDlgItem(box, 0xFFFF));
+    SendMessageA(box, WM_COMMAND, IDOK, 0);
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/dialog_ids.h"
 #include "config/win32/props_form.h"
+#include "tests/config/win32/accessibility_probe.h"
 #include "tests/config/win32/dialog_fixture.h"
 
 namespace orvanel {
@@ -54,8 +55,8 @@ TEST_F(PropsFormTest, ShowsTheStoredSettings) {
   EXPECT_EQ(test::captionsOf(control(IDC_AVAILABLELIST)), (std::vector<std::string>{"a.shp", "c.shp"}));
   EXPECT_EQ(test::captionsOf(control(IDC_PLANETUSEDLIST)), (std::vector<std::string>{"p2.bmp"}));
   EXPECT_EQ(test::captionsOf(control(IDC_PLANETAVAILABLELIST)), (std::vector<std::string>{"p1.bmp"}));
-  EXPECT_TRUE(configuration_->models().props.TwoSameBtnDown);
-  EXPECT_FALSE(configuration_->models().props.SoundBtnDown);
+  EXPECT_EQ(SendMessageA(control(IDC_TWOSAMEBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 2);
   EXPECT_TRUE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
   EXPECT_TRUE(IsWindowVisible(form.handle()));
@@ -67,8 +68,8 @@ TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
   EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), "");
   for (const int list : {IDC_USEDLIST, IDC_AVAILABLELIST, IDC_PLANETUSEDLIST, IDC_PLANETAVAILABLELIST})
     EXPECT_EQ(ListView_GetItemCount(control(list)), 0) << list;
-  EXPECT_FALSE(configuration_->models().props.TwoSameBtnDown);
-  EXPECT_TRUE(configuration_->models().props.SoundBtnDown);
+  EXPECT_EQ(SendMessageA(control(IDC_TWOSAMEBTN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_FALSE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
 }
@@ -82,8 +83,8 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
   test::selectRow(control(IDC_USEDLIST), "missing.shp");
   test::click(control(IDC_REMOVEBTN));
   EXPECT_EQ(test::captionsOf(control(IDC_AVAILABLELIST)), (std::vector<std::string>{"c.shp"}));
-  test::click(control(IDC_SOUNDBTN));
-  test::click(control(IDC_TWOSAMEBTN));
+  SendMessageA(control(IDC_SOUNDBTN), BM_CLICK, 0, 0);
+  SendMessageA(control(IDC_TWOSAMEBTN), BM_CLICK, 0, 0);
   SendMessageA(control(IDC_BACKCOMBO), CB_SETCURSEL, 1, 0);
   SendMessageA(form_->handle(), WM_COMMAND, MAKEWPARAM(IDC_BACKCOMBO, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control(IDC_BACKCOMBO)));
@@ -110,6 +111,30 @@ TEST_F(PropsFormTest, OkWithoutAFolderWritesNothingAndStaysOpen) {
   EXPECT_TRUE(test::dumpSettings().empty());
 }
 
+// The settings key cannot be created below a volatile key, which takes only volatile
+// subkeys: OK says so once and leaves the dialog open with what the user chose.
+TEST_F(PropsFormTest, OkThatCannotSaveSaysSoAndStaysOpen) {
+  const char* vendor = "Software\\Kestwick";
+  RegDeleteKeyA(HKEY_CURRENT_USER, vendor);  // only when empty: no settings are lost
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, vendor, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  show();
+  SetWindowTextA(control(IDC_DIREDIT), fleet_.folder().c_str());
+  SendMessageA(control(IDC_SOUNDBTN), BM_CLICK, 0, 0);
+  std::string message;
+  test::answerMessageBox(message);
+  test::click(control(IDOK));
+  RegDeleteKeyA(HKEY_CURRENT_USER, vendor);
+
+  EXPECT_EQ(message.rfind("The settings could not be saved", 0), 0u) << message;
+  EXPECT_FALSE(closed());
+  EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), fleet_.folder());
+  EXPECT_FALSE(configuration_->models().props.SoundBtnDown);
+}
+
 // Every way out but OK: the Cancel button, the close box, and Esc through the dialog
 // manager's keyboard handling in the program's message loop.
 enum class WayOut { CancelButton, CloseBox, EscapeKey };
@@ -122,7 +147,7 @@ TEST_P(PropsFormCancelTest, LeavesTheRegistryByteForByte) {
   show();
   test::selectRow(control(IDC_AVAILABLELIST), "a.shp");
   test::click(control(IDC_ADDBTN));
-  test::click(control(IDC_SOUNDBTN));
+  SendMessageA(control(IDC_SOUNDBTN), BM_CLICK, 0, 0);
   SetWindowTextA(control(IDC_DIREDIT), "C:\\");
 
   switch (GetParam()) {
@@ -154,6 +179,27 @@ TEST_F(PropsFormTest, EnterInTheFolderBoxPressesOk) {
   EXPECT_TRUE(closed());
   EXPECT_EQ(test::dumpSettings().at("Ship Dir"), stringValue(fleet_.folder()));
 }
+
+// The dialog's hints (tool tips), by control.
+constexpr std::pair<int, const char*> kHints[] = {
+    {IDC_ABOUTBTN, "About Orvanel Screen Saver"},
+    {IDC_TWOSAMEBTN, "Click to disable/enable allowing two ships the same"},
+    {IDC_SOUNDBTN, "Click to switch sounds on/off"},
+    {IDC_BACKCOMBO, "Set the background kind for the screensaver"},
+    {IDOK, "Close the properties and save changes"},
+    {IDCANCEL, "Close the properties without saving any changes"},
+    {IDHELP, "Show the help file"},
+    {IDC_ADDBTN, "Add selected ship"},
+    {IDC_REMOVEBTN, "Remove selected ship"},
+    {IDC_EDITBTN, "Edit selected ship"},
+    {IDC_CREATEBTN, "Create new ship"},
+    {IDC_ADDSHIPFILEBTN, "Add a bmp or shp file  to the Ships folder"},
+    {IDC_DELETESHIPFILEBTN, "Delete the selected shp file and it's associated bmp  from the Ships folder"},
+    {IDC_ADDPLANETBTN, "Add selected planet"},
+    {IDC_REMOVEPLANETBTN, "Remove selected planet"},
+    {IDC_ADDPLANETFILEBTN, "Add a bmp file to the Planets folder"},
+    {IDC_DELETEPLANETFILEBTN, "Delete the selected planets bmp file from the Planets  folder"},
+};
 
 // The tool tips' texts, by the control they belong to.
 std::map<HWND, std::string> hintsOf(HWND dialog) {
@@ -200,28 +246,9 @@ TEST_F(PropsFormTest, CaptionsAndHintsReadExactly) {
     EXPECT_STREQ(text, tab == 0 ? "Ships" : "Planets");
   }
 
-  const std::pair<int, const char*> hints[] = {
-      {IDC_ABOUTBTN, "About Orvanel Screen Saver"},
-      {IDC_TWOSAMEBTN, "Click to disable/enable allowing two ships the same"},
-      {IDC_SOUNDBTN, "Click to switch sounds on/off"},
-      {IDC_BACKCOMBO, "Set the background kind for the screensaver"},
-      {IDOK, "Close the properties and save changes"},
-      {IDCANCEL, "Close the properties without saving any changes"},
-      {IDHELP, "Show the help file"},
-      {IDC_ADDBTN, "Add selected ship"},
-      {IDC_REMOVEBTN, "Remove selected ship"},
-      {IDC_EDITBTN, "Edit selected ship"},
-      {IDC_CREATEBTN, "Create new ship"},
-      {IDC_ADDSHIPFILEBTN, "Add a bmp or shp file  to the Ships folder"},
-      {IDC_DELETESHIPFILEBTN, "Delete the selected shp file and it's associated bmp  from the Ships folder"},
-      {IDC_ADDPLANETBTN, "Add selected planet"},
-      {IDC_REMOVEPLANETBTN, "Remove selected planet"},
-      {IDC_ADDPLANETFILEBTN, "Add a bmp file to the Planets folder"},
-      {IDC_DELETEPLANETFILEBTN, "Delete the selected planets bmp file from the Planets  folder"},
-  };
   const auto shown = hintsOf(form_->handle());
-  EXPECT_EQ(shown.size(), std::size(hints));
-  for (const auto& [id, hint] : hints) {
+  EXPECT_EQ(shown.size(), std::size(kHints));
+  for (const auto& [id, hint] : kHints) {
     const auto found = shown.find(control(id));
     ASSERT_NE(found, shown.end()) << id;
     EXPECT_EQ(found->second, hint) << id;
@@ -363,6 +390,22 @@ TEST_F(PropsFormTest, TabsAndTheBackdropBoxDrawTheirPictures) {
   drawnAt(other);
 }
 
+TEST_F(PropsFormTest, TheTogglesShowThePictureOfTheirState) {
+  show();  // sounds on, two ships the same off
+  const int dpi = form_->dpi();
+  const int size = MulDiv(32, dpi, 96);
+  const int inset = (ScaledEdge(38, dpi) - size) / 2;  // the picture is centred in the button
+  const auto shows = [&](int id, const char* picture) {
+    return showsPicture(Capture(control(id)), resourcePixels(picture, dpi), inset, inset, 0, size);
+  };
+  EXPECT_TRUE(shows(IDC_SOUNDBTN, "BTN_SOUND_DOWN"));
+  EXPECT_TRUE(shows(IDC_TWOSAMEBTN, "BTN_TWOSAME_UP"));
+  for (const int id : {IDC_SOUNDBTN, IDC_TWOSAMEBTN}) SendMessageA(control(id), BM_CLICK, 0, 0);
+  SetFocus(control(IDC_DIREDIT));  // no focus frame over the pictures
+  EXPECT_TRUE(shows(IDC_SOUNDBTN, "BTN_SOUND_UP"));
+  EXPECT_TRUE(shows(IDC_TWOSAMEBTN, "BTN_TWOSAME_DOWN"));
+}
+
 TEST_F(PropsFormTest, RenamingInPlaceRenamesTheFile) {
   storeSettings();
   show();
@@ -397,6 +440,136 @@ TEST_F(PropsFormTest, ComingBackToTheProgramRefreshesBothPairsOfLists) {
   EXPECT_EQ(test::captionsOf(control(IDC_AVAILABLELIST)), (std::vector<std::string>{"a.shp", "c.shp", "d.shp"}));
   EXPECT_EQ(test::imagesOf(control(IDC_USEDLIST)), (std::vector<int>{1, 1}));
   EXPECT_EQ(ListView_GetItemCount(control(IDC_PLANETAVAILABLELIST)), 0);
+}
+
+// Whoever reads the buttons from outside the dialog's thread (a screen reader, a test
+// robot) learns what each one is called and whether a toggle is down.
+TEST_F(PropsFormTest, ButtonsSayWhatTheyAreAndTheTogglesWhetherTheyAreDown) {
+  storeSettings();  // two ships the same on, sounds off
+  show();
+  // A picture button is called by its hint; a button with a caption by its caption.
+  std::map<int, std::string> names{{IDC_SHIPDIRBTN, "Browse"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  for (const auto& [id, hint] : kHints) {
+    if (id != IDC_BACKCOMBO && id != IDOK && id != IDCANCEL && id != IDHELP) names[id] = hint;
+  }
+  std::vector<HWND> buttons;
+  for (const auto& entry : names) buttons.push_back(control(entry.first));
+  auto facts = test::readFromAnotherThread(buttons);
+  for (const auto& [id, name] : names) EXPECT_EQ(facts[control(id)].name, name) << id;
+
+  const auto expectDown = [&](int id, bool down) {
+    const test::AccessibleFacts& toggle = facts[control(id)];
+    EXPECT_EQ(toggle.check, down ? BST_CHECKED : BST_UNCHECKED) << id;
+    // The system's button says so as a check button (checked) or a push button
+    // (pressed). Wine 8's accessibility calls every button a client area and gives no
+    // such state, so there this part has nothing to check.
+    if (toggle.role == ROLE_SYSTEM_CHECKBUTTON) {
+      EXPECT_EQ((toggle.state & STATE_SYSTEM_CHECKED) != 0, down) << id;
+    } else if (toggle.role == ROLE_SYSTEM_PUSHBUTTON) {
+      EXPECT_EQ((toggle.state & STATE_SYSTEM_PRESSED) != 0, down) << id;
+    }
+  };
+  expectDown(IDC_TWOSAMEBTN, true);
+  expectDown(IDC_SOUNDBTN, false);
+
+  SendMessageA(control(IDC_SOUNDBTN), BM_CLICK, 0, 0);
+  facts = test::readFromAnotherThread({control(IDC_SOUNDBTN)});
+  expectDown(IDC_SOUNDBTN, true);
+}
+
+TEST_F(PropsFormTest, CtrlASelectsEveryEntryOfAList) {
+  storeSettings();
+  show();
+  const HWND available = control(IDC_AVAILABLELIST);
+  test::pressKey(available, 'A');
+  EXPECT_EQ(ListView_GetSelectedCount(available), 0u) << "A alone is no command";
+  for (const int id : {IDC_USEDLIST, IDC_AVAILABLELIST, IDC_PLANETUSEDLIST, IDC_PLANETAVAILABLELIST}) {
+    const HWND list = control(id);
+    test::pressKey(list, 'A', {VK_CONTROL});
+    EXPECT_EQ(ListView_GetSelectedCount(list), static_cast<UINT>(ListView_GetItemCount(list))) << id;
+  }
+  // The dialog acts on them as on entries selected by hand.
+  test::click(control(IDC_ADDBTN));
+  EXPECT_EQ(ListView_GetItemCount(available), 0);
+  EXPECT_EQ(test::captionsOf(control(IDC_USEDLIST)),
+            (std::vector<std::string>{"a.shp", "B.SHP", "c.shp", "missing.shp"}));
+}
+
+// Counts what is done to the rows of some list views, as it reaches them.
+class RowChangeCounter {
+ public:
+  explicit RowChangeCounter(std::vector<HWND> lists) : lists_(std::move(lists)) {
+    active_ = this;
+    hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &count, nullptr, GetCurrentThreadId());
+  }
+  ~RowChangeCounter() {
+    UnhookWindowsHookEx(hook_);
+    active_ = nullptr;
+  }
+  RowChangeCounter(const RowChangeCounter&) = delete;
+  RowChangeCounter& operator=(const RowChangeCounter&) = delete;
+
+  int changes() const { return changes_; }
+
+ private:
+  static LRESULT CALLBACK count(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    static constexpr UINT kRowChanges[] = {LVM_INSERTITEMA, LVM_INSERTITEMW,  LVM_DELETEITEM,    LVM_DELETEALLITEMS,
+                                           LVM_SETITEMA,    LVM_SETITEMW,     LVM_SETITEMTEXTA, LVM_SETITEMTEXTW,
+                                           LVM_SETITEMSTATE, LVM_ENSUREVISIBLE, WM_SETREDRAW};
+    if (code == HC_ACTION && std::ranges::find(active_->lists_, sent.hwnd) != active_->lists_.end() &&
+        std::ranges::find(kRowChanges, sent.message) != std::end(kRowChanges)) {
+      ++active_->changes_;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline RowChangeCounter* active_ = nullptr;
+  std::vector<HWND> lists_;
+  HHOOK hook_ = nullptr;
+  int changes_ = 0;
+};
+
+TEST_F(PropsFormTest, AHoverOrARefreshThatFindsNothingNewLeavesEveryRowAlone) {
+  storeSettings();
+  show();
+  const HWND used = control(IDC_USEDLIST);
+  test::selectRow(used, "B.SHP");
+  SetFocus(used);
+  const RowChangeCounter counter(
+      {used, control(IDC_AVAILABLELIST), control(IDC_PLANETUSEDLIST), control(IDC_PLANETAVAILABLELIST)});
+
+  // The mouse comes onto the Edit button; then the user comes back from another program.
+  SendMessageA(control(IDC_EDITBTN), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  const PropsModel& props = configuration_->models().props;
+  ASSERT_TRUE(props.EditItem) << "the Edit button took no item";
+  EXPECT_EQ(props.UsedList.find(props.EditItem->id)->caption, "B.SHP");
+  SendMessageA(form_->handle(), WM_ACTIVATEAPP, TRUE, 0);
+
+  EXPECT_EQ(counter.changes(), 0);
+  EXPECT_EQ(ListView_GetNextItem(used, -1, LVNI_SELECTED), 0) << "B.SHP stays selected";
+}
+
+TEST_F(PropsFormTest, AMoveKeepsWhereTheListsAreScrolled) {
+  for (int n = 10; n < 50; ++n) test::writeText(fleet_.ship("s" + std::to_string(n) + ".shp"), "[Ship]\r\n");
+  storeSettings();
+  show();
+  const HWND available = control(IDC_AVAILABLELIST);  // a.shp, c.shp, s10.shp ... s49.shp
+  RECT row{};
+  ListView_GetItemRect(available, 0, &row, LVIR_BOUNDS);
+  ListView_Scroll(available, 0, 20 * (row.bottom - row.top));
+  ASSERT_EQ(ListView_GetTopIndex(available), 20);
+
+  // A planet moves: the ships' lists have no part in it.
+  test::selectRow(control(IDC_PLANETAVAILABLELIST), "p1.bmp");
+  test::click(control(IDC_ADDPLANETBTN));
+  EXPECT_EQ(ListView_GetTopIndex(available), 20);
+  // The last ship, out of sight below, moves to the used list: the rows in sight stay.
+  // (Selected only: focusing a row brings it into sight.)
+  ListView_SetItemState(available, ListView_GetItemCount(available) - 1, LVIS_SELECTED, LVIS_SELECTED);
+  test::click(control(IDC_ADDBTN));
+  EXPECT_EQ(ListView_GetTopIndex(available), 20);
+  EXPECT_EQ(test::captionsOf(control(IDC_USEDLIST)), (std::vector<std::string>{"B.SHP", "missing.shp", "s49.shp"}));
 }
 
 TEST_F(PropsFormTest, StartedForAWindowTheDialogBelongsToItAndKeepsItDisabled) {

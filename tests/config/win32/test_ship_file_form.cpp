@@ -13,6 +13,7 @@
 #include "config/editor_ids.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
+#include "tests/config/win32/accessibility_probe.h"
 #include "tests/config/win32/dialog_fixture.h"
 
 namespace orvanel {
@@ -80,16 +81,6 @@ class ShipFileFormTest : public test::DialogTest {
     return MAKELPARAM(point.x, point.y);
   }
 
-  // Once a message box is up over the editor: keeps its text in `text` and closes it.
-  static void answerMessageBox(std::string& text) {
-    test::whenModalRuns([&text] {
-      const HWND box = GetActiveWindow();
-      ASSERT_NE(box, nullptr);
-      text = test::textOf(GetDlgItem(box, 0xFFFF));
-      SendMessageA(box, WM_COMMAND, IDOK, 0);
-    });
-  }
-
   test::TempFolder temp_;
   TPropertiesForm* props_ = nullptr;
 };
@@ -135,7 +126,7 @@ TEST_F(ShipFileFormTest, OkWithABadValueShowsItsMessageAndKeepsTheEditorOpen) {
     SetDlgItemTextA(dialog, IDC_BMPFILECOMBO, " ship.bmp ");
     SetDlgItemTextA(dialog, IDC_HITXEDIT, "102");
     SetDlgItemTextA(dialog, IDC_HITYEDIT, "5");
-    answerMessageBox(message);
+    test::answerMessageBox(message);
     test::click(GetDlgItem(dialog, IDOK));
     openAfterOk = IsWindowVisible(dialog) != FALSE;
     hitXAfterOk = test::textOf(GetDlgItem(dialog, IDC_HITXEDIT));
@@ -349,6 +340,28 @@ TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
   EXPECT_EQ(down.nPos, ScaledEdge(16, dpi));
   EXPECT_EQ(picked, (Point{PictureCoordinate(static_cast<int>(across.nPage) + 3, 4000, ShownLength(4000, dpi)),
                            PictureCoordinate(down.nPos + 4, 3000, ShownLength(3000, dpi))}));
+}
+
+// A screen reader reads each picture button's hint as its name.
+TEST_F(ShipFileFormTest, ThePictureButtonsAreCalledByTheirHints) {
+  const std::pair<int, std::string> hints[] = {
+      {IDC_ADDBMPBTN, "Add a bmp file to the Ships folder"},
+      {IDC_HITPOSBTN, "Pick the point where the ship gets hit on its picture"},
+      {IDC_LEFTSBTN, "The ship faces left"},
+      {IDC_RIGHTSBTN, "The ship faces right"},
+      {IDC_TRANSCOLORBTN, "Pick the transparent colour on the ship's picture"},
+      {IDC_PHASERPOSBTN, "Pick the point the phaser fires from on the ship's picture"},
+      {IDC_PHASERCOLOURBTN, "Choose the phaser's colour"},
+  };
+  std::vector<std::pair<int, std::string>> names;
+  edit("", [&](HWND dialog) {
+    std::vector<HWND> buttons;
+    for (const auto& hint : hints) buttons.push_back(GetDlgItem(dialog, hint.first));
+    const auto facts = test::readFromAnotherThread(buttons);
+    for (const HWND button : buttons) names.emplace_back(GetDlgCtrlID(button), facts.at(button).name);
+    test::click(GetDlgItem(dialog, IDCANCEL));
+  });
+  EXPECT_EQ(names, std::vector(std::begin(hints), std::end(hints)));
 }
 
 }  // namespace

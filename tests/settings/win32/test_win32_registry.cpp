@@ -2,7 +2,8 @@
 // it, and the byte-level details only the real registry has are checked here: the
 // terminating zero of written strings, strings stored without one, zero-length
 // strings, long values and numbers of the wrong size. Every test starts and ends with
-// HKCU\Software\Kestwick removed, so no test depends on another's leftovers.
+// HKCU\Software\Kestwick removed, so no test depends on another's leftovers; HKCU is the
+// test program's own key (tests/support/win32/own_current_user.h), never the user's.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,29 @@ TEST_F(Win32RegistryTest, NumbersOfTheWrongSizeRaise) {
   std::int32_t kind = 0;
   EXPECT_THROW(ReadAllowSame(registry, flag), RegistryError);
   EXPECT_THROW(ReadBackground(registry, kind), RegistryError);
+}
+
+// A volatile key takes only volatile subkeys, so the lasting settings keys cannot be
+// created below one: a write that cannot reach its key raises, like a refused value.
+TEST_F(Win32RegistryTest, AWriteWhoseKeyCannotBeCreatedRaises) {
+  const auto makeVolatile = [](const char* path) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+  };
+  makeVolatile(kSettingsKey);  // the lists' subkeys cannot be created
+  EXPECT_NO_THROW(WriteSoundsOn(registry, false));
+  EXPECT_THROW(WriteShipList(registry, {"a.shp"}), RegistryError);
+  EXPECT_THROW(WritePlanetList(registry, {}), RegistryError);
+  EXPECT_FALSE(bench.hasKey(kShipFilesKey));
+
+  removeVendorKey();
+  makeVolatile(kVendorKey);  // nor the settings key itself
+  EXPECT_THROW(WriteShipDir(registry, "C:\\Fleet"), RegistryError);
+  EXPECT_THROW(WriteBackground(registry, 1), RegistryError);
+  EXPECT_FALSE(bench.hasKey(kSettingsKey));
 }
 
 TEST_F(Win32RegistryTest, KeysAreOpenedOrCreatedAsAsked) {

@@ -1,5 +1,4 @@
-// From Windows messages to input events, decided in portable code so that every build
-// tests it; the Win32 host only hands the messages over.
+// From Windows messages to the portable input events that a form answers.
 //
 // Windows delivers input in two ways, and each has its own translation:
 // - TranslateQueuedMessage: what the message loop takes from the queue. Mouse moves,
@@ -18,7 +17,7 @@
 #include <optional>
 
 #include "platform/input_event.h"
-#include "platform/message_ids.h"
+#include "platform/win32/message.h"
 
 namespace orvanel {
 

@@ -1,4 +1,6 @@
-#include "platform/input_translation.h"
+#include "platform/win32/input_translation.h"
+
+#include <windows.h>
 
 namespace orvanel {
 
@@ -16,16 +18,16 @@ Point mousePosition(std::int64_t lParam) {
 
 std::optional<InputEvent> TranslateQueuedMessage(const Message& msg, bool toFormWindow) {
   switch (msg.message) {
-    case wm::MouseMove:
+    case WM_MOUSEMOVE:
       return InputEvent{InputKind::PointerMoved, toFormWindow ? mousePosition(msg.lParam) : msg.screenPos};
-    case wm::LButtonDown:
-    case wm::RButtonDown:
-    case wm::MButtonDown:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
       return InputEvent{InputKind::ButtonPressed, {}};
-    case wm::KeyDown:
+    case WM_KEYDOWN:
       return InputEvent{InputKind::KeyPressed, {}};
-    case wm::SysKeyDown:
-    case wm::SysKeyUp:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
       return InputEvent{InputKind::SystemKey, {}};
     default:
       return std::nullopt;
@@ -33,7 +35,7 @@ std::optional<InputEvent> TranslateQueuedMessage(const Message& msg, bool toForm
 }
 
 std::optional<InputEvent> TranslateSentMessage(const Message& msg) {
-  if (msg.message == wm::ActivateApp && msg.wParam == 0) return InputEvent{InputKind::AppDeactivated, {}};
+  if (msg.message == WM_ACTIVATEAPP && msg.wParam == 0) return InputEvent{InputKind::AppDeactivated, {}};
   return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
-// MemoryRegistry: a Registry kept in memory, for tests and headless runs.
+// MemoryRegistry: a Registry kept in memory: the settings the Linux hack takes from its
+// command line, and the registry of tests and headless runs.
 //
 // A tree of keys with typed values. Like the real registry, key and value names match
 // without regard to ASCII case, keys are created with their missing parents, and an

@@ -1,4 +1,4 @@
-#include "platform/headless/memory_registry.h"
+#include "settings/memory_registry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,89 @@
+#include "platform/x11/pixel_layout.h"
+
+#include <bit>
+#include <cstring>
+
+namespace orvanel {
+
+namespace {
+
+struct Channel {
+  int shift = 0;  // where the mask's lowest bit lies
+  int bits = 0;   // how wide it is
+
+  explicit Channel(std::uint32_t mask) : shift(mask ? std::countr_zero(mask) : 0), bits(std::popcount(mask)) {}
+
+  std::uint32_t place(std::uint8_t value) const { return bits == 0 ? 0 : std::uint32_t{value} >> (8 - bits) << shift; }
+  std::uint8_t take(std::uint32_t pixel) const {
+    if (bits == 0) return 0;
+    const std::uint32_t value = (pixel >> shift) & ((1u << bits) - 1);
+    // Repeats the bits down to the low end, so that full intensity stays 255.
+    std::uint32_t spread = 0;
+    int filled = 0;
+    for (; filled < 8; filled += bits) spread = spread << bits | value;
+    return static_cast<std::uint8_t>(spread >> (filled - 8));
+  }
+};
+
+bool standard32(const PixelLayout& layout) {
+  return layout.bitsPerPixel == 32 && layout.redMask == 0xFF0000 && layout.greenMask == 0x00FF00 &&
+         layout.blueMask == 0x0000FF && std::endian::native == std::endian::little;
+}
+
+std::uint32_t loadPixel(const std::uint8_t* at, int bytes) {
+  std::uint32_t pixel = 0;
+  std::memcpy(&pixel, at, static_cast<std::size_t>(bytes));  // this machine's byte order
+  if constexpr (std::endian::native == std::endian::big) pixel >>= 8 * (4 - bytes);
+  return pixel;
+}
+
+void storePixel(std::uint8_t* at, int bytes, std::uint32_t pixel) {
+  if constexpr (std::endian::native == std::endian::big) pixel <<= 8 * (4 - bytes);
+  std::memcpy(at, &pixel, static_cast<std::size_t>(bytes));
+}
+
+}  // namespace
+
+bool PixelLayout::supported() const {
+  const bool wholeBytes = bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+  return wholeBytes && std::popcount(redMask) <= 8 && std::popcount(greenMask) <= 8 && std::popcount(blueMask) <= 8;
+}
+
+void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& layout, std::uint8_t* image,
+                    std::ptrdiff_t imageStride) {
+  const int bytes = layout.bitsPerPixel / 8;
+  const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    const std::uint8_t* from = source.row(y) + area.Left * Bitmap::kBytesPerPixel;
+    std::uint8_t* to = image + y * imageStride + area.Left * bytes;
+    if (standard32(layout)) {
+      // Blue, green, red in memory are the low three bytes of 0x00RRGGBB.
+      for (int x = 0; x < area.width(); ++x, from += 3, to += 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = 0;
+      }
+      continue;
+    }
+    for (int x = 0; x < area.width(); ++x, from += 3, to += bytes)
+      storePixel(to, bytes, blue.place(from[0]) | green.place(from[1]) | red.place(from[2]));
+  }
+}
+
+void ReadImageRows(const std::uint8_t* image, std::ptrdiff_t imageStride, const PixelLayout& layout, Bitmap& target) {
+  const int bytes = layout.bitsPerPixel / 8;
+  const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
+  for (int y = 0; y < target.height(); ++y) {
+    const std::uint8_t* from = image + y * imageStride;
+    std::uint8_t* to = target.row(y);
+    for (int x = 0; x < target.width(); ++x, from += bytes, to += 3) {
+      const std::uint32_t pixel = loadPixel(from, bytes);
+      to[0] = blue.take(pixel);
+      to[1] = green.take(pixel);
+      to[2] = red.take(pixel);
+    }
+  }
+}
+
+}  // namespace orvanel

@@ -1,0 +1,36 @@
+// PixelLayout: how an X server's TrueColor image holds one pixel, and the copies between
+// it and our 24-bit pictures.
+//
+// A pixel of `bitsPerPixel` (16, 24 or 32) bits, in the byte order of this machine (the
+// images we make say so to the server, and a shared-memory image only ever reaches a
+// server on the same machine), with each colour at its mask's place; a mask narrower
+// than 8 bits keeps the colour's top bits. No X headers here: the host fills the layout
+// from its visual, and tests make layouts of their own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "bitmaps/bitmap.h"
+
+namespace orvanel {
+
+struct PixelLayout {
+  int bitsPerPixel = 32;
+  std::uint32_t redMask = 0xFF0000;
+  std::uint32_t greenMask = 0x00FF00;
+  std::uint32_t blueMask = 0x0000FF;
+
+  // Only whole bytes per pixel and masks of 8 bits at most per colour are understood.
+  bool supported() const;
+};
+
+// Writes the pixels of `area` (within `source`) into an image whose row y starts at
+// image + y * imageStride, at the same coordinates.
+void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& layout, std::uint8_t* image,
+                    std::ptrdiff_t imageStride);
+
+// Reads a whole image of `target`'s size into `target`.
+void ReadImageRows(const std::uint8_t* image, std::ptrdiff_t imageStride, const PixelLayout& layout, Bitmap& target);
+
+}  // namespace orvanel

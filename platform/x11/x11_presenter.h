@@ -1,0 +1,52 @@
+// X11Presenter: copies rectangles of a 24-bit screen picture to a window.
+//
+// It keeps one image of the window's size in the server's pixel layout: in memory
+// shared with the X server (MIT-SHM) where the server offers it and can attach it,
+// otherwise in our own memory sent with each request (XPutImage). Each rectangle is
+// converted into the image and put at the same place in the window; put() returns once
+// the server has read the shared image, so the next conversion cannot tear a frame.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+
+#include <vector>
+
+#include "bitmaps/bitmap.h"
+#include "platform/x11/pixel_layout.h"
+
+namespace orvanel {
+
+class X11Presenter {
+ public:
+  // Throws std::runtime_error when the visual is not a TrueColor one we understand.
+  X11Presenter(Display* display, Window window, Visual* visual, int depth);
+  ~X11Presenter();
+  X11Presenter(const X11Presenter&) = delete;
+  X11Presenter& operator=(const X11Presenter&) = delete;
+
+  // Makes the image `size` large (the window's size), when it is not yet.
+  void resize(Point size);
+  // Puts each of `rects` (within both the picture and the image) from `screen`.
+  void put(const Bitmap& screen, const std::vector<Rect>& rects);
+
+  bool sharedMemory() const { return shared_; }
+
+ private:
+  void createImage(Point size);
+  void destroyImage();
+
+  Display* display_;
+  Window window_;
+  Visual* visual_;
+  int depth_;
+  GC gc_;
+  PixelLayout layout_;
+  bool shmAvailable_;
+  bool shared_ = false;
+  XShmSegmentInfo segment_{};
+  XImage* image_ = nullptr;
+  Point size_{};
+};
+
+}  // namespace orvanel

@@ -1,0 +1,247 @@
+#include "platform/x11/x11_scene_host.h"
+
+#include <X11/Xatom.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/x11/present_plan.h"
+#include "platform/x11/x11_input.h"
+
+namespace orvanel {
+
+namespace {
+
+// X reports a failed request asynchronously, to one handler per process. The only
+// failures the host expects are those of a window that someone else destroyed while we
+// still drew on it; anything else is reported and the loop goes on.
+Window watchedWindow = None;
+bool watchedWindowGone = false;
+
+int noteError(Display* display, XErrorEvent* error) {
+  if (error->resourceid == watchedWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    watchedWindowGone = true;
+    return 0;
+  }
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "orvanel: X error: %s (request %d)\n", text, error->request_code);
+  return 0;
+}
+
+XWindowAttributes attributesOf(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  return attributes;
+}
+
+Cursor makeBlankCursor(Display* display, Window window) {
+  char nothing = 0;
+  const Pixmap empty = XCreateBitmapFromData(display, window, &nothing, 1, 1);
+  XColor black{};
+  const Cursor cursor = XCreatePixmapCursor(display, empty, empty, &black, &black, 0, 0);
+  XFreePixmap(display, empty);
+  return cursor;
+}
+
+constexpr long kOwnWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                                  ButtonPressMask | PointerMotionMask | FocusChangeMask;
+constexpr long kOtherWindowEvents = ExposureMask | StructureNotifyMask;
+
+}  // namespace
+
+X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
+    : display_(display),
+      window_(window),
+      own_(ownWindow),
+      deleteWindow_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
+      presenter_(display, window, attributesOf(display, window).visual, attributesOf(display, window).depth) {
+  const XWindowAttributes attributes = attributesOf(display, window);
+  screen_.setSize(attributes.width, attributes.height);
+  presenter_.resize(screenSize());
+  watchedWindow = window;
+  watchedWindowGone = false;
+  XSetErrorHandler(noteError);
+  XSelectInput(display_, window_, own_ ? kOwnWindowEvents : kOtherWindowEvents);
+  if (own_) XSetWMProtocols(display_, window_, &deleteWindow_, 1);
+}
+
+X11SceneHost::~X11SceneHost() {
+  endForm();
+  if (blankCursor_ != None) XFreeCursor(display_, blankCursor_);
+  if (!watchedWindowGone) XSelectInput(display_, window_, NoEventMask);
+  watchedWindow = None;
+}
+
+bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
+  if (!startForm(makeForm)) return false;
+  if (own_) XMapRaised(display_, window_);
+  XFlush(display_);
+  pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stopFd, POLLIN, 0}};
+  while (!closed_ && !watchedWindowGone) {
+    while (XPending(display_) > 0 && !closed_ && !watchedWindowGone) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      handle(event);
+    }
+    if (closed_ || watchedWindowGone) break;
+    present();  // what Expose asked for
+    if (newSize_) {
+      const Point size = *newSize_;
+      newSize_.reset();
+      endForm();
+      takeWindowSize(size);
+      if (!startForm(makeForm)) return false;
+    }
+    if (everyTurn_) everyTurn_();
+    if (timerEnabled_ && Clock::now() >= nextTick_) {
+      // A late tick moves the next one on: ticks never pile up.
+      nextTick_ = std::max(nextTick_ + std::chrono::milliseconds(timerInterval_), Clock::now());
+      ++framesThisSecond_;
+      runHandler([this] { form_->TimerTick(); });
+      continue;
+    }
+    if (poll(waits, 2, millisecondsToNextTick()) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
+  }
+  endForm();
+  return true;
+}
+
+bool X11SceneHost::startForm(const X11FormFactory& makeForm) {
+  closed_ = false;
+  form_ = makeForm(*this, *this);
+  return runHandler([this] { form_->FormCreate(); }) && runHandler([this] { form_->FormShow(); });
+}
+
+void X11SceneHost::endForm() {
+  if (!form_) return;
+  runHandler([this] { form_->FormClose(); });
+  form_.reset();
+  inputHook_ = nullptr;
+  timerEnabled_ = false;
+  setCursorHidden(false);
+}
+
+template <class Handler>
+bool X11SceneHost::runHandler(Handler&& handler) {
+  bool ran = true;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orvanel: %s\n", error.what());
+    ran = false;
+  }
+  present();
+  return ran;
+}
+
+void X11SceneHost::invalidate(const Rect& rect) {
+  const Rect clipped = IntersectRect(rect, BoundsOf(screen_));
+  if (!clipped.empty()) dirty_.push_back(clipped);
+}
+
+void X11SceneHost::present() {
+  if (watchedWindowGone) return;
+  if (!dirty_.empty()) presenter_.put(screen_, PresentPlan(std::move(dirty_), screenSize()));
+  dirty_.clear();
+  if (showFps_) drawFrameRate();
+}
+
+void X11SceneHost::drawFrameRate() {
+  const auto now = Clock::now();
+  if (now - fpsSecondStart_ >= std::chrono::seconds(1)) {
+    shownFps_ = framesThisSecond_;
+    framesThisSecond_ = 0;
+    fpsSecondStart_ = now;
+  }
+  if (shownFps_ < 0) return;
+  const std::string text = std::to_string(shownFps_) + " fps";
+  GC gc = XCreateGC(display_, window_, 0, nullptr);
+  XSetForeground(display_, gc, WhitePixel(display_, DefaultScreen(display_)));
+  XSetBackground(display_, gc, BlackPixel(display_, DefaultScreen(display_)));
+  XDrawImageString(display_, window_, gc, 8, screen_.height() - 8, text.c_str(), static_cast<int>(text.size()));
+  XFreeGC(display_, gc);
+}
+
+void X11SceneHost::handle(XEvent& event) {
+  switch (event.type) {
+    case Expose:
+      invalidate({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+                  event.xexpose.y + event.xexpose.height});
+      return;
+    case ConfigureNotify:
+      if (event.xconfigure.window == window_) {
+        const Point size{event.xconfigure.width, event.xconfigure.height};
+        newSize_ = size == screenSize() ? std::nullopt : std::optional<Point>(size);
+      }
+      return;
+    case DestroyNotify:
+      if (event.xdestroywindow.window == window_) watchedWindowGone = true;
+      return;
+    case ClientMessage:
+      if (own_ && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_) closed_ = true;
+      return;
+    default:
+      break;
+  }
+  if (!own_ || !inputHook_) return;
+  const KeySym keysym = (event.type == KeyPress || event.type == KeyRelease) ? XLookupKeysym(&event.xkey, 0) : NoSymbol;
+  if (const auto input = TranslateX11Event(event, keysym)) {
+    // A copy: the hook may close the form, and the form's end drops the hook.
+    if (InputHook hook = inputHook_) runHandler([&] { hook(*input); });
+  }
+}
+
+void X11SceneHost::takeWindowSize(Point size) {
+  screen_.setSize(std::max(size.X, 0), std::max(size.Y, 0));
+  dirty_.clear();
+  presenter_.resize(size);
+}
+
+Point X11SceneHost::cursorPos() const {
+  Window root = None, child = None;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, window_, &root, &child, &rootX, &rootY, &x, &y, &mask);
+  return {rootX, rootY};
+}
+
+void X11SceneHost::setCursorHidden(bool hidden) {
+  if (!own_ || watchedWindowGone) return;
+  if (hidden) {
+    if (blankCursor_ == None) blankCursor_ = makeBlankCursor(display_, window_);
+    XDefineCursor(display_, window_, blankCursor_);
+  } else {
+    XUndefineCursor(display_, window_);
+  }
+}
+
+void X11SceneHost::setBounds(const Rect& bounds) {
+  if (own_) XMoveResizeWindow(display_, window_, bounds.Left, bounds.Top, std::max(bounds.width(), 1),
+                              std::max(bounds.height(), 1));
+  takeWindowSize({bounds.width(), bounds.height()});
+}
+
+void X11SceneHost::setEnabled(bool enabled) {
+  timerEnabled_ = enabled;
+  restartTimer();
+}
+
+void X11SceneHost::setInterval(int milliseconds) {
+  timerInterval_ = std::max(milliseconds, 0);
+  restartTimer();
+}
+
+// As a system timer does, a timer enabled or given a new interval counts from now.
+void X11SceneHost::restartTimer() { nextTick_ = Clock::now() + std::chrono::milliseconds(timerInterval_); }
+
+int X11SceneHost::millisecondsToNextTick() const {
+  if (!timerEnabled_) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextTick_ - Clock::now()).count();
+  return static_cast<int>(std::max<decltype(left)>(left, 0));
+}
+
+}  // namespace orvanel

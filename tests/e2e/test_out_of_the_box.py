@@ -1,0 +1,213 @@
+"""A user with no settings key at all, out of the box: a lone orvanel.scr flies the sample
+fleet built into it; after an install, the scene flies the installed fleet and the dialog
+shows that folder and its lists, which OK stores and Cancel does not."""
+
+import configparser
+import io
+import random
+import re
+import shutil
+import subprocess
+from pathlib import Path
+
+import pytest
+from PIL import Image
+
+from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to, wait_until, xdo
+from screen import read_line, screenshot, similar
+from test_battle import ships_moving, wait_for
+from test_configuration import CAPTION, wait_for_window
+from installer_machine import Machine
+
+FLEET = Path(__file__).resolve().parents[2] / "fleet"
+INSTALLED_FOLDER = "C:\\ProgramData\\Orvanel Screen Saver\\"
+INSTALLED_SCR = r"C:\windows\system32\orvanel.scr"
+RUN = 32  # pixels of a hull row that identify a ship on the screen
+
+
+def hull_run(picture: Image.Image, key) -> bytes:
+    """The longest run of hull pixels (up to RUN) in the middle row, as RGB bytes."""
+    y = picture.height // 2
+    row = [picture.getpixel((x, y)) for x in range(picture.width)]
+    best, start = (0, 0), None
+    for x, pixel in enumerate(row + [key]):
+        if pixel != key and start is None:
+            start = x
+        elif pixel == key and start is not None:
+            best = max(best, (x - start, start))
+            start = None
+    length, first = best
+    length = min(length, RUN)
+    assert length >= 8, "the ship's middle row has too little hull to recognise"
+    return bytes(c for pixel in row[first:first + length] for c in pixel)
+
+
+def signatures(ships: Path) -> dict:
+    """Each ship file's name -> its hull run, facing either way, as the scene draws it."""
+    found = {}
+    for shp in sorted(ships.glob("*.shp")):
+        ini = configparser.ConfigParser()
+        ini.read(shp)
+        picture = Image.open(ships / ini["Ship"]["BMPName"]).convert("RGB")
+        colour = ini["Ship"].getint("TransparentColor", fallback=None)
+        key = picture.getpixel((0, 0)) if colour is None else (colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16)
+        run = hull_run(picture, key)
+        mirrored = b"".join(run[i:i + 3] for i in range(len(run) - 3, -1, -3))
+        found[shp.name] = (run, mirrored)
+    return found
+
+
+def ships_shown(image: Image.Image, known: dict) -> set:
+    """The ships of `known` whose hull shows on the screen."""
+    data, width = image.tobytes(), image.width * 3
+    shown = set()
+    for name, runs in known.items():
+        for run in runs:
+            at = data.find(run)
+            while at >= 0 and (at % 3 or at % width + len(run) > width):  # whole pixels of one row
+                at = data.find(run, at + 1)
+            if at >= 0:
+                shown.add(name)
+    return shown
+
+
+def wait_for_battle_of(known: dict) -> set:
+    """Waits until ships of `known` show and move, and returns which showed."""
+    seen = wait_until(lambda: ships_shown(screenshot(), known), 60, "no ship of the fleet showed")
+    wait_for(ships_moving, 30, "the ships moving")
+    return seen
+
+
+@pytest.fixture
+def no_key_at_all():
+    clear_settings()
+    mouse_to(400, 300)
+    yield
+    clear_settings()
+
+
+def test_a_lone_orvanel_scr_with_no_settings_flies_the_built_in_fleet(scr, no_key_at_all, tmp_path):
+    installed = subprocess.run(["winepath", "-u", INSTALLED_FOLDER], capture_output=True, text=True).stdout.strip()
+    assert installed and not Path(installed).exists(), "this test's Wine prefix has an installed fleet"
+    lone = tmp_path / "orvanel.scr"
+    shutil.copy(scr, lone)
+    saver = Saver(str(lone), "/S")
+    try:
+        wait_for_battle_of(signatures(FLEET / "Ships"))
+        assert saver.running()
+    finally:
+        saver.kill()
+        end_every_scene()
+
+
+@pytest.fixture(scope="module")
+def installed(installer_prefix):
+    """The installer's Wine prefix with the saver and its fleet installed silently."""
+    installer_prefix.clean()
+    assert installer_prefix.install() == 0
+    yield installer_prefix
+    installer_prefix.clean()
+
+
+@pytest.fixture
+def no_key(installed):
+    """The installed prefix without any settings key (an elevated installer writes none
+    for the user)."""
+    installed.wine("reg", "delete", SETTINGS_KEY, "/f", check=False)
+    assert not installed.key_exists(SETTINGS_KEY)
+    mouse_to(400, 300)
+    yield installed
+    installed.wine("taskkill", "/f", "/im", "orvanel.scr", check=False)
+    installed.wine("reg", "delete", SETTINGS_KEY, "/f", check=False)
+
+
+def start_installed(prefix: Machine, switch: str) -> subprocess.Popen:
+    return subprocess.Popen(["wine", INSTALLED_SCR, switch], env=prefix.env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def own_ship(ships: Path) -> None:
+    """A ship of the test's own making, whose hull no built-in ship has: seeded colours
+    on a black key."""
+    rng = random.Random(17)
+    picture = Image.new("RGB", (160, 60))
+    for x in range(8, 152):
+        for y in range(16, 44):
+            picture.putpixel((x, y), (rng.randrange(40, 256), rng.randrange(40, 256), rng.randrange(40, 256)))
+    picture.save(ships / "Mine.bmp")
+    (ships / "Mine.shp").write_text("[Ship]\r\nBMPName=Mine.bmp\r\nFacesRight=1\r\nHitAtX=80\r\nHitAtY=30\r\n"
+                                    "ShieldHits=1\r\nTransparent=1\r\nTransparentColor=0\r\n")
+
+
+def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
+    ships = no_key.fleet_folder / "Ships"
+    aside = tmp_path / "aside"
+    aside.mkdir()
+    # The installed fleet made unlike the built-in one: only a ship of our own is left.
+    for shp in ships.glob("*.shp"):
+        shutil.move(shp, aside / shp.name)
+    own_ship(ships)
+    saver = start_installed(no_key, "/S")
+    try:
+        assert wait_for_battle_of(signatures(ships)) == {"Mine.shp"}
+        assert saver.poll() is None
+    finally:
+        saver.kill()
+        (ships / "Mine.shp").unlink()
+        (ships / "Mine.bmp").unlink()
+        for shp in aside.iterdir():
+            shutil.move(shp, ships / shp.name)
+
+
+def folder_box_text(window: str) -> str:
+    """The text of the "QELTA Folder" box (120, 8, 337 x 24 in the client area at 96 DPI),
+    read by OCR: black on white, scaled up."""
+    shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True)
+    if shot.returncode != 0:
+        return ""  # not mapped yet: the caller looks again
+    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop((122, 10, 455, 30)))
+
+
+def query(prefix: Machine, key: str) -> dict:
+    """The values of a registry key: name -> data, as `wine reg query` prints them."""
+    out = prefix.wine("reg", "query", key).stdout.decode("utf-8", "replace")
+    values = {}
+    for line in out.splitlines():
+        found = re.match(r"\s*(.+?)\s+REG_[A-Z_]+\s+(.*)$", line)
+        if found:
+            values[found.group(1)] = found.group(2).strip()
+    return values
+
+
+def open_dialog(prefix: Machine):
+    dialog = start_installed(prefix, "/C")
+    window = wait_for_window(CAPTION)
+    wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
+               "the folder box does not show the installed fleet's folder")
+    return dialog, window
+
+
+def press(window: str, button: tuple) -> None:
+    """A click on a button of the dialog, given by its middle in the client area at 96 DPI."""
+    xdo("mousemove", "--window", window, str(button[0]), str(button[1]), "click", "1")
+
+
+OK_BUTTON, CANCEL_BUTTON = (54, 276), (139, 276)
+
+
+def test_after_an_install_the_dialog_shows_the_installed_fleet_and_ok_stores_it(no_key):
+    dialog, window = open_dialog(no_key)
+    press(window, CANCEL_BUTTON)
+    assert dialog.wait(timeout=30) == 0
+    assert not no_key.key_exists(SETTINGS_KEY), "Cancel stored settings"
+
+    dialog, window = open_dialog(no_key)
+    press(window, OK_BUTTON)
+    assert dialog.wait(timeout=30) == 0
+    main = query(no_key, SETTINGS_KEY)
+    assert main["Ship Dir"].lower() == INSTALLED_FOLDER.lower()
+    assert (main["Allow Same"], main["Sounds On"], main["Background"]) == ("0x0", "0x1", "0x0")
+    ships = query(no_key, SETTINGS_KEY + r"\Ship Files")
+    planets = query(no_key, SETTINGS_KEY + r"\Planets")
+    assert sorted(ships.values()) == sorted(p.name for p in (FLEET / "Ships").glob("*.shp"))
+    assert sorted(planets.values()) == sorted(p.name for p in (FLEET / "Planets").glob("*.bmp"))
