@@ -9,15 +9,18 @@
 # 96 DPI, the program runs in a prefix of its own for that DPI, beside the run's prefix
 # ($WINEPREFIX-dpiN): a copy of it whose files are hard links and whose registry is its
 # own, made once and made again when the run's prefix is new. Its Wine server ends with
-# the command. Run alone (no WINEPREFIX), it sets up the run's prefix first.
+# the command. Run alone (no WINEPREFIX), it sets up the run's prefix and display first
+# and takes them down after.
 set -euo pipefail
 dpi=$1
 shift
 
 here=$(cd "$(dirname "$0")" && pwd)
+alone=0
 if [ -z "${WINEPREFIX:-}" ]; then
   . "$here/wine-env.sh"
   orvanel_wine_up || exit 1
+  alone=1
 fi
 export WINEDEBUG=-all
 main=$WINEPREFIX
@@ -38,7 +41,9 @@ if [ ! -f "$ready" ] || [ "$main/.orvanel-prefix-ready" -nt "$ready" ]; then
 fi
 
 export WINEPREFIX="$prefix"
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# This prefix's Wine server ends with the command; run alone, so do the run's prefix's
+# server and the display that orvanel_wine_up started (this trap replaces its own).
+trap 'wineserver -k >/dev/null 2>&1 || true; if [ "$alone" = 1 ]; then WINEPREFIX="$main" orvanel_wine_down; fi' EXIT
 # Wine's own services first, with their output apart from the command's (see wine-env.sh).
 wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"
