@@ -1,8 +1,11 @@
 #include "config/get_pos_model.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "bitmaps/bmp_codec.h"
+#include "dialogkit/dialog_layout.h"
 
 namespace orvanel {
 
@@ -16,6 +19,17 @@ std::string ColourText(Color colour) {
   char text[24];
   std::snprintf(text, sizeof text, "R:%02X G:%02X B:%02X", redOf(colour), greenOf(colour), blueOf(colour));
   return text;
+}
+
+int ShownLength(int length, int dpi) { return length > 0 ? std::max(1, ScaledEdge(length, dpi)) : 0; }
+
+int PictureCoordinate(int shown, int length, int shownLength) {
+  if (shownLength <= 0) return shown;
+  // floor((shown + 1/2) * length / shownLength), also for pixels before the edge.
+  const std::int64_t numerator = (2 * static_cast<std::int64_t>(shown) + 1) * length;
+  const std::int64_t denominator = 2 * static_cast<std::int64_t>(shownLength);
+  const std::int64_t quotient = numerator / denominator;
+  return static_cast<int>(numerator % denominator < 0 ? quotient - 1 : quotient);
 }
 
 GetPosModel::GetPosModel(FileSystem& files, ConfigServices& services) : files_(files), services_(services) {}

@@ -1,10 +1,11 @@
 // GetPosModel: the position picker ("Select a position"), which shows a picture at its
-// natural size in a 40-pixel margin and ends with the first click on it.
+// natural size (scaled with the screen's DPI) in a 40-pixel margin and ends with the
+// first click on it.
 //
 // PickPosition gives the clicked pixel, or (-1, -1) when the picker closes without a
 // click; PickColour gives the clicked pixel's colour, or kNoColourPicked (bit 24 set,
 // which no 0x00BBGGRR colour has). Positions are picture coordinates, also when the
-// Win32 picker scrolls a picture larger than the screen; a press released outside the
+// Win32 picker shows the picture scaled or scrolls a picture larger than the screen; a press released outside the
 // picture still picks, there, and its colour is kInvalidColour (bit 24 set).
 //
 // The Win32 picker shows Picture(), sends moves over the picture to ImageMouseMove and
@@ -30,6 +31,13 @@ inline constexpr Color kInvalidColour = 0xFFFFFFFF;
 // "(12,7)" and "R:FF G:80 B:00": the status texts.
 std::string PositionText(int x, int y);
 std::string ColourText(Color colour);
+
+// On a screen of `dpi` the picker shows the picture scaled as everything else, a side
+// `length` pixels long at 96 DPI ShownLength long; pixel `shown` of that side (counted
+// from the picture's edge, also beyond it) shows the picture's pixel PictureCoordinate,
+// nearest neighbour as StretchDraw samples it. At 96 DPI both are the identity.
+int ShownLength(int length, int dpi);
+int PictureCoordinate(int shown, int length, int shownLength);
 
 class GetPosModel {
  public:

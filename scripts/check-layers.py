@@ -42,8 +42,9 @@ LAYERS = [
                                "DesktopCapture), the random generator"),
     ("hosts", ["platform/headless", "platform/win32", "platform/x11"],
      "the headless stand-ins; the Win32 and the X11\nimplementations"),
-    ("dialog kit", ["dialogkit"], "win32/: the dialog window and its layouts, the common\n"
-                                  "dialogs, picture lists and picture buttons"),
+    ("dialog kit", ["dialogkit"], "the dialogs' layout tables; win32/: the dialog window\n"
+                                  "built from them, the common dialogs, picture lists and\n"
+                                  "picture buttons"),
     ("forms", ["scene", "preview", "config"], "the forms' portable rules; win32/: their windows"),
     ("app", ["app"], "the start mode; win32/: WinMain and orvanel.scr;\n"
                      "x11/: the xscreensaver hack orvanel"),

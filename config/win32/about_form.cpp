@@ -1,11 +1,12 @@
 #include "config/win32/about_form.h"
 
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
+#include "config/dialog_layouts.h"
 #include "dialogkit/win32/picture_lists.h"
 
 namespace orvanel {
 
-TAboutForm::TAboutForm(Application& app) : DialogWindow(app, "ABOUT") {}
+TAboutForm::TAboutForm(Application& app) : DialogWindow(app, kAboutLayout) {}
 
 bool TAboutForm::Execute(HWND owner) {
   runModal(owner);
@@ -13,12 +14,6 @@ bool TAboutForm::Execute(HWND owner) {
 }
 
 void TAboutForm::FormClick() { endModal(IDOK); }
-
-void TAboutForm::onInitDialog() {
-  setControlFont(IDC_TITLELBL, L"MS Sans Serif", 10, true);
-  setControlFont(IDC_CONTACTLBL, L"Courier New", 10);
-  setControlFont(IDC_NOTICELBL, L"MS Sans Serif", 9);
-}
 
 bool TAboutForm::onCommand(int id, int code, HWND) {
   if (id == IDCANCEL) {

@@ -15,7 +15,6 @@ class TAboutForm : public DialogWindow, public ModalDialog {
   bool Execute(HWND owner) override;
 
  protected:
-  void onInitDialog() override;
   bool onCommand(int id, int code, HWND control) override;
   bool onDrawItem(const DRAWITEMSTRUCT& draw) override;
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

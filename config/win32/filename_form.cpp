@@ -1,10 +1,11 @@
 #include "config/win32/filename_form.h"
 
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
+#include "config/dialog_layouts.h"
 
 namespace orvanel {
 
-TFilenameForm::TFilenameForm(Application& app, FilenameModel& model) : DialogWindow(app, "FILENAME"), model_(model) {}
+TFilenameForm::TFilenameForm(Application& app, FilenameModel& model) : DialogWindow(app, kFilenameLayout), model_(model) {}
 
 bool TFilenameForm::Execute(HWND owner) { return runModal(owner) == IDOK; }
 

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <tuple>
 
-#include "config/win32/editor_ids.h"
+#include "bitmaps/drawing.h"
+#include "config/dialog_layouts.h"
+#include "config/editor_ids.h"
 #include "platform/win32/dib_info.h"
 
 namespace orvanel {
 
 namespace {
 
-constexpr int kFrame = 2;          // the sunken frame around the picture
+constexpr int kFrame = 2;          // the sunken frame around the picture, drawn by the system
 constexpr int kSwatchWidth = 24;   // status panel 0, at 96 DPI
 constexpr int kStatusHeight = 24;  // the status bar, at 96 DPI
 constexpr LPARAM kNoSwatch = -1;   // panel 0 shows the button face
@@ -30,16 +32,19 @@ void registerImageClass() {
   (void)registered;
 }
 
-void drawPicture(HDC dc, const Bitmap& picture, int left, int top) {
-  if (picture.empty()) return;
-  const auto [info, bits] = DibOf(picture);
-  StretchDIBits(dc, left, top, picture.width(), picture.height(), 0, 0, picture.width(), picture.height(), bits, &info,
-                DIB_RGB_COLORS, SRCCOPY);
+// Draws what the view shows of `picture` shown `shown` large: its pixels from `scroll`
+// on, sampled as PictureCoordinate finds them again.
+void drawView(HDC dc, const Bitmap& picture, SIZE shown, POINT scroll, SIZE view) {
+  if (picture.empty() || view.cx <= 0 || view.cy <= 0) return;
+  Bitmap pixels(view.cx, view.cy);
+  StretchDraw(picture, pixels, Rect{-scroll.x, -scroll.y, shown.cx - scroll.x, shown.cy - scroll.y});
+  const auto [info, bits] = DibOf(pixels);
+  SetDIBitsToDevice(dc, 0, 0, view.cx, view.cy, 0, 0, 0, view.cy, bits, &info, DIB_RGB_COLORS);
 }
 
 }  // namespace
 
-TGetPosForm::TGetPosForm(Application& app, GetPosModel& model) : DialogWindow(app, "GETPOS"), model_(model) {
+TGetPosForm::TGetPosForm(Application& app, GetPosModel& model) : DialogWindow(app, kGetPosLayout), model_(model) {
   registerImageClass();
 }
 
@@ -52,25 +57,25 @@ void TGetPosForm::onInitDialog() {
   cursor_ = LoadCursorA(GetModuleHandleA(nullptr), "SELECTPOS");
   scroll_ = {};
   pressed_ = false;
-  placeControls();
+  placeControls(true);
   showStatus();
 }
 
 void TGetPosForm::onDpiChanged() {
-  placeControls();
+  // The scroll position is in shown pixels, which the new DPI changes: the view starts
+  // again at the picture's top-left corner.
+  scroll_ = {};
+  placeControls(false);
   showStatus();
 }
 
-void TGetPosForm::placeControls() {
+void TGetPosForm::placeControls(bool centred) {
   const HWND window = handle();
   const HWND image = item(IDC_POSIMAGE);
   const HWND bar = item(IDC_POSSTATUSBAR);
-  const int margin = scaled(GetPosModel::kMargin);
-  SendMessageA(bar, SB_SETMINHEIGHT, scaled(kStatusHeight) - 2 * GetSystemMetricsForDpi(SM_CYBORDER, dpi()), 0);
-  SendMessageA(bar, WM_SIZE, 0, 0);
-  RECT barRect{};
-  GetWindowRect(bar, &barRect);
-  const int statusHeight = barRect.bottom - barRect.top;
+  // The picture's place: the margin and the frame, scaled as the layout's places are.
+  const int inset = scaled(GetPosModel::kMargin + kFrame);
+  const int statusHeight = scaled(kStatusHeight);
 
   // The largest client area whose window fits the work area of the owner's screen.
   const HWND owner = GetWindow(window, GW_OWNER);
@@ -78,51 +83,53 @@ void TGetPosForm::placeControls() {
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoA(MonitorFromWindow(owner != nullptr ? owner : window, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT work = monitor.rcWork;
-  const LONG style = GetWindowLongA(window, GWL_STYLE);
-  const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
-  RECT frame{};
-  AdjustWindowRectExForDpi(&frame, style, FALSE, exStyle, dpi());
-  const int roomWidth = (work.right - work.left) - (frame.right - frame.left) - 2 * (margin + kFrame);
-  const int roomHeight = (work.bottom - work.top) - (frame.bottom - frame.top) - 2 * (margin + kFrame) - statusHeight;
+  const SIZE frame = FrameSize(window, {0, 0}, dpi());
+  const int roomWidth = (work.right - work.left) - frame.cx - 2 * inset;
+  const int roomHeight = (work.bottom - work.top) - frame.cy - 2 * inset - statusHeight;
 
   // The view: the whole picture when it fits, else as much as fits beside its scroll bars.
-  const Bitmap& picture = model_.Picture();
+  const SIZE shown = shownSize();
   const int barWidth = GetSystemMetricsForDpi(SM_CXVSCROLL, dpi());
   const int barHeight = GetSystemMetricsForDpi(SM_CYHSCROLL, dpi());
-  bool across = picture.width() > roomWidth;
-  bool down = picture.height() > roomHeight - (across ? barHeight : 0);
-  across = picture.width() > roomWidth - (down ? barWidth : 0);
-  const int viewWidth = std::max(1, std::min(picture.width(), roomWidth - (down ? barWidth : 0)));
-  const int viewHeight = std::max(1, std::min(picture.height(), roomHeight - (across ? barHeight : 0)));
-  scroll_.x = std::clamp<LONG>(scroll_.x, 0, picture.width() - viewWidth);
-  scroll_.y = std::clamp<LONG>(scroll_.y, 0, picture.height() - viewHeight);
+  bool across = shown.cx > roomWidth;
+  bool down = shown.cy > roomHeight - (across ? barHeight : 0);
+  across = shown.cx > roomWidth - (down ? barWidth : 0);
+  const int viewWidth = std::max(1, std::min<int>(shown.cx, roomWidth - (down ? barWidth : 0)));
+  const int viewHeight = std::max(1, std::min<int>(shown.cy, roomHeight - (across ? barHeight : 0)));
+  scroll_.x = std::clamp<LONG>(scroll_.x, 0, std::max<LONG>(0, shown.cx - viewWidth));
+  scroll_.y = std::clamp<LONG>(scroll_.y, 0, std::max<LONG>(0, shown.cy - viewHeight));
 
   const int imageWidth = viewWidth + (down ? barWidth : 0);
   const int imageHeight = viewHeight + (across ? barHeight : 0);
-  SetWindowPos(image, nullptr, margin + kFrame, margin + kFrame, imageWidth, imageHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(image, nullptr, inset, inset, imageWidth, imageHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   ShowScrollBar(image, SB_HORZ, across);
   ShowScrollBar(image, SB_VERT, down);
-  for (const auto& [which, size, page, position] : {std::tuple{SB_HORZ, picture.width(), viewWidth, scroll_.x},
-                                                    std::tuple{SB_VERT, picture.height(), viewHeight, scroll_.y}}) {
-    SCROLLINFO info{sizeof info, SIF_ALL, 0, size - 1, static_cast<UINT>(page), static_cast<int>(position), 0};
+  for (const auto& [which, size, page, position] : {std::tuple{SB_HORZ, shown.cx, viewWidth, scroll_.x},
+                                                    std::tuple{SB_VERT, shown.cy, viewHeight, scroll_.y}}) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, static_cast<int>(size) - 1, static_cast<UINT>(page),
+                    static_cast<int>(position), 0};
     SetScrollInfo(image, which, &info, TRUE);
   }
 
-  RECT place{0, 0, imageWidth + 2 * (margin + kFrame), imageHeight + 2 * (margin + kFrame) + statusHeight};
-  AdjustWindowRectExForDpi(&place, style, FALSE, exStyle, dpi());
-  const int width = place.right - place.left;
-  const int height = place.bottom - place.top;
+  const SIZE client{imageWidth + 2 * inset, imageHeight + 2 * inset + statusHeight};
+  const SIZE outside = FrameSize(window, client, dpi());
+  // Centred over the dialog that opened it, or where the window stands after a move to
+  // another screen, but never off the work area.
   RECT centre = work;
-  if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &centre);
-  // Centred over the dialog that opened it, but never off the work area.
+  if (!centred) {
+    GetWindowRect(window, &centre);
+    centre.right = centre.left + outside.cx;
+    centre.bottom = centre.top + outside.cy;
+  } else if (owner != nullptr && IsWindowVisible(owner)) {
+    GetWindowRect(owner, &centre);
+  }
   const auto along = [](LONG centreFrom, LONG centreTo, LONG areaFrom, LONG areaTo, int length) {
     return std::clamp<LONG>((centreFrom + centreTo - length) / 2, areaFrom, std::max<LONG>(areaFrom, areaTo - length));
   };
-  const LONG left = along(centre.left, centre.right, work.left, work.right, width);
-  const LONG top = along(centre.top, centre.bottom, work.top, work.bottom, height);
-  SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-  SendMessageA(bar, WM_SIZE, 0, 0);
+  const LONG left = along(centre.left, centre.right, work.left, work.right, outside.cx);
+  const LONG top = along(centre.top, centre.bottom, work.top, work.bottom, outside.cy);
+  SetClientArea(window, {left, top}, client, dpi());
+  SetWindowPos(bar, nullptr, 0, client.cy - statusHeight, client.cx, statusHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   const int parts[] = {scaled(kSwatchWidth), -1};
   SendMessageA(bar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
   InvalidateRect(window, nullptr, TRUE);
@@ -163,14 +170,24 @@ bool TGetPosForm::onMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
   return true;
 }
 
+SIZE TGetPosForm::shownSize() const {
+  const Bitmap& picture = model_.Picture();
+  return {ShownLength(picture.width(), dpi()), ShownLength(picture.height(), dpi())};
+}
+
 POINT TGetPosForm::picturePoint(LPARAM lParam) const {
-  return {GET_X_LPARAM(lParam) + scroll_.x, GET_Y_LPARAM(lParam) + scroll_.y};
+  const Bitmap& picture = model_.Picture();
+  const SIZE shown = shownSize();
+  return {PictureCoordinate(GET_X_LPARAM(lParam) + scroll_.x, picture.width(), shown.cx),
+          PictureCoordinate(GET_Y_LPARAM(lParam) + scroll_.y, picture.height(), shown.cy)};
 }
 
 void TGetPosForm::paintImage(HWND image) {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(image, &paint);
-  drawPicture(dc, model_.Picture(), -scroll_.x, -scroll_.y);
+  RECT view{};
+  GetClientRect(image, &view);
+  drawView(dc, model_.Picture(), shownSize(), scroll_, {view.right, view.bottom});
   EndPaint(image, &paint);
 }
 

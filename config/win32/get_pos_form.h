@@ -1,13 +1,14 @@
 // TGetPosForm: the position picker ("GETPOS"), a tool window shown modally when the
-// GetPosModel asks for it. It shows the model's picture unscaled in a 40-pixel margin
-// with a 2-pixel sunken frame, under the "SELECTPOS" cursor, and a status bar whose
+// GetPosModel asks for it. It shows the model's picture at its natural size, scaled with
+// the window's DPI as everything else, in a 40-pixel margin with a sunken frame, under the "SELECTPOS" cursor, and a status bar whose
 // panel 0 is a swatch of the model's Swatch and panel 1 its StatusText.
 //
 // Mouse moves over the picture go to ImageMouseMove; a press on the picture captures
 // the mouse, and its release, wherever it happens, goes to ImageMouseUp and closes the
-// picker with OK. Positions are picture coordinates. A picture too large for the work
-// area of the screen is shown in a scrolling view that fits it, and the scroll offset
-// is added to every position. The close box and Esc close without a pick.
+// picker with OK. Positions are picture coordinates at every DPI. A picture too large
+// for the work area of the screen is shown in a scrolling view that fits it, and the
+// scroll offset is added to every position before it is turned into picture
+// coordinates. The close box and Esc close without a pick.
 #pragma once
 
 #include <windows.h>
@@ -35,11 +36,14 @@ class TGetPosForm : public DialogWindow, public ModalDialog {
   static LRESULT CALLBACK imageProc(HWND image, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT imageMessage(HWND image, UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Sizes the window to the picture (or to the work area) and places the image and bar.
-  void placeControls();
+  // Sizes the window to the picture (or to the work area) and places the image and bar;
+  // the window is centred over its owner, or else keeps its place.
+  void placeControls(bool centred);
   void showStatus();
   void paintImage(HWND image);
   void scroll(int bar, int code, int wheelLines = 0);
+  // The picture's size as the picker shows it at the window's DPI.
+  SIZE shownSize() const;
   // The picture coordinates of a point in the image's client area.
   POINT picturePoint(LPARAM lParam) const;
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
+#include "config/dialog_layouts.h"
 #include "dialogkit/win32/dialog_window.h"
 
 namespace orvanel {
@@ -11,7 +12,7 @@ namespace {
 
 class HelpView : public DialogWindow {
  public:
-  HelpView(Application& app, std::string text) : DialogWindow(app, "HELPVIEW"), text_(std::move(text)) {}
+  HelpView(Application& app, std::string text) : DialogWindow(app, kHelpViewLayout), text_(std::move(text)) {}
 
   void Execute(HWND owner) { runModal(owner); }
 

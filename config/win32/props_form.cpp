@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "config/tab_look.h"
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
+#include "config/dialog_layouts.h"
 #include "config/win32/file_list_view.h"
 
 namespace orvanel {
@@ -56,6 +57,8 @@ constexpr ButtonPicture kButtonPictures[] = {
 
 constexpr int kTabWidth = 80;
 constexpr int kTabHeight = 22;
+// The tabs' captions: Arial 13 pixels, bold on the active tab.
+constexpr LayoutFont kTabFont{"Arial", 13};
 
 COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // both 0x00BBGGRR
 
@@ -68,12 +71,12 @@ void setChecked(HWND toggle, bool checked) {
 }  // namespace
 
 TPropertiesForm::TPropertiesForm(Application& app, PropsModel& props, RandomSource& random, HWND owner)
-    : DialogWindow(app, "PROPS", kHintBase),
+    : DialogWindow(app, kPropsLayout),
       owner_(owner),
       props_(props),
       random_(random),
-      shipsPage_(app, "SHIPSHT", kHintBase),
-      planetsPage_(app, "PLANETSHT", kHintBase) {
+      shipsPage_(app, kShipsPageLayout),
+      planetsPage_(app, kPlanetsPageLayout) {
   createModeless(owner_ != nullptr ? owner_ : app.handle());
 }
 
@@ -100,12 +103,8 @@ std::optional<ListId> TPropertiesForm::listOf(HWND window) const {
 }
 
 void TPropertiesForm::onInitDialog() {
-  setControlFont(IDC_SHIPDIRLABEL, L"Arial", 13);
   shipsPage_.create(*this);
   planetsPage_.create(*this);
-  // The caption panels and the folder label speak in Arial 17 pixels (13 points).
-  for (const int panel : {IDC_USEDPNL, IDC_AVAILABLEPNL}) shipsPage_.setFont(panel, L"Arial", 13);
-  for (const int panel : {IDC_PLANETUSEDPNL, IDC_PLANETAVAILABLEPNL}) planetsPage_.setFont(panel, L"Arial", 13);
 
   const HWND tabs = item(IDC_PROPSPCL);
   for (const DialogWindow* page : {&shipsPage_, &planetsPage_}) {
@@ -140,9 +139,6 @@ void TPropertiesForm::onDpiChanged() {
     ListView_SetColumnWidth(view, 0, client.right);
     if (list.showsImages) ListView_SetImageList(view, shipImages_.handle(), LVSIL_SMALL);
   }
-  const HWND combo = item(IDC_BACKCOMBO);
-  SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), scaled(32));
-  SendMessageA(combo, CB_SETITEMHEIGHT, 0, scaled(32));
   InvalidateRect(handle(), nullptr, TRUE);
 }
 
@@ -159,8 +155,8 @@ void TPropertiesForm::makePictures() {
 
   if (tabFont_ != nullptr) DeleteObject(tabFont_);
   if (activeTabFont_ != nullptr) DeleteObject(activeTabFont_);
-  tabFont_ = MakeDialogFont(L"Arial", 10, false, dpi());
-  activeTabFont_ = MakeDialogFont(L"Arial", 10, true, dpi());
+  tabFont_ = MakeDialogFont(kTabFont, dpi());
+  activeTabFont_ = MakeDialogFont({kTabFont.face, kTabFont.height, true}, dpi());
 }
 
 void TPropertiesForm::placePages() {
@@ -375,13 +371,6 @@ bool TPropertiesForm::onNotify(const NMHDR& header, LRESULT& result) {
     default:
       return false;
   }
-}
-
-bool TPropertiesForm::onMeasureItem(MEASUREITEMSTRUCT& measure) {
-  if (measure.CtlType != ODT_COMBOBOX) return false;
-  // Before the layer's first layout the window's DPI is all there is to go by.
-  measure.itemHeight = static_cast<UINT>(MulDiv(32, WindowDpi(handle()), 96));
-  return true;
 }
 
 bool TPropertiesForm::onDrawItem(const DRAWITEMSTRUCT& draw) {

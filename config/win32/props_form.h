@@ -40,7 +40,6 @@ class TPropertiesForm : public DialogWindow {
   bool onCommand(int id, int code, HWND control) override;
   bool onNotify(const NMHDR& header, LRESULT& result) override;
   bool onDrawItem(const DRAWITEMSTRUCT& draw) override;
-  bool onMeasureItem(MEASUREITEMSTRUCT& measure) override;
   bool onMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void onDestroy() override;
   void onDpiChanged() override;
@@ -48,9 +47,8 @@ class TPropertiesForm : public DialogWindow {
  private:
   class Page : public DialogWindow {
    public:
-    Page(Application& app, const char* name, int hintBase) : DialogWindow(app, name, hintBase) {}
+    Page(Application& app, const DialogLayout& layout) : DialogWindow(app, layout) {}
     void create(DialogWindow& parent) { createPage(parent); }
-    void setFont(int id, const wchar_t* face, int points) { setControlFont(id, face, points); }
   };
 
   struct PendingRename {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "config/win32/dialog_ids.h"
-#include "config/win32/editor_ids.h"
+#include "config/dialog_layouts.h"
+#include "config/editor_ids.h"
 #include "dialogkit/win32/picture_button.h"
 
 namespace orvanel {
@@ -47,7 +47,7 @@ void setChecked(HWND box, bool on) { SendMessageA(box, BM_SETCHECK, on ? BST_CHE
 }  // namespace
 
 TShipFileForm::TShipFileForm(Application& app, ShipFileModel& model)
-    : DialogWindow(app, "SHIPFILE", kHintBase), model_(model) {}
+    : DialogWindow(app, kShipFileLayout), model_(model) {}
 
 TShipFileForm::~TShipFileForm() {
   if (transBrush_ != nullptr) DeleteObject(transBrush_);
@@ -71,11 +71,6 @@ void TShipFileForm::onDpiChanged() {
   buttonPictures_.clear();
   for (const ButtonPicture& button : kButtonPictures)
     buttonPictures_.emplace(button.id, PictureList(button.resource, 16, dpi()));
-  const HWND combo = item(IDC_BMPFILECOMBO);
-  // The edit part and the border make the laid-out 24 pixels; the list rows are 16.
-  SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-               scaled(24) - 2 * GetSystemMetricsForDpi(SM_CYEDGE, dpi()));
-  SendMessageA(combo, CB_SETITEMHEIGHT, 0, scaled(16));
   InvalidateRect(handle(), nullptr, TRUE);
 }
 

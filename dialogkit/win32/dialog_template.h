@@ -1,37 +1,28 @@
-// DialogLayout: what a DIALOGEX resource of ours says about places, read once so that
-// the dialog layer can place every control itself.
-//
-// Our layouts give places in pixels at 96 DPI (not in dialog units): the dialog's size is
-// its client area, and every item's x, y, cx, cy its rectangle in the client area (of
-// the dialog or of the page that holds it). The dialog layer multiplies them by the
-// window's DPI / 96, so a layout stands exactly as drawn at 96 DPI and scales evenly
-// elsewhere. The font is the one of the FONT statement, in points.
+// DialogFrameTemplate: the in-memory template from which the system's dialog manager
+// makes a dialog's window: its frame and caption, and no control at all. The dialog kit
+// creates the controls itself from the layout (dialogkit/dialog_layout.h), so that the
+// dialog manager places nothing and the layout is the one place of every control; the
+// kit also sizes the window. The dialog manager keeps what it is good at: the keyboard
+// (Tab, Enter, Esc), the default button and modal loops.
 #pragma once
 
 #include <windows.h>
 
-#include <string>
 #include <vector>
+
+#include "dialogkit/dialog_layout.h"
 
 namespace orvanel {
 
-struct ControlPlace {
-  int id = 0;
-  RECT place{};  // left, top, right, bottom at 96 DPI
+class DialogFrameTemplate {
+ public:
+  explicit DialogFrameTemplate(const DialogLayout& layout);
+
+  // For CreateDialogIndirectParam and DialogBoxIndirectParam.
+  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+ private:
+  std::vector<WORD> words_;
 };
-
-struct DialogLayout {
-  SIZE client{};
-  std::wstring fontFace;
-  int fontPoints = 0;
-  std::vector<ControlPlace> controls;  // in template order, which is the Tab order
-};
-
-// Reads the DIALOGEX resource `name` of the program; throws std::runtime_error when it
-// is missing or not a DIALOGEX template.
-DialogLayout ReadDialogLayout(const char* name);
-
-// The template itself, for CreateDialogIndirectParam and DialogBoxIndirectParam.
-const DLGTEMPLATE* FindDialogTemplate(const char* name);
 
 }  // namespace orvanel

@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "dialogkit/win32/picture_button.h"
+#include "dialogkit/win32/layout_controls.h"
 
 namespace orvanel {
+
+static_assert(kOkButtonId == IDOK && kCancelButtonId == IDCANCEL && kHelpButtonId == IDHELP);
 
 namespace {
 
 // The dialog being created: the messages the dialog manager sends before
-// WM_INITDIALOG (WM_SETFONT, WM_MEASUREITEM of owner-drawn combo boxes) find it here.
+// WM_INITDIALOG find it here.
 thread_local DialogWindow* tCreating = nullptr;
 
 class CreatingScope {
@@ -26,10 +28,28 @@ class CreatingScope {
   DialogWindow* previous_;
 };
 
-bool isComboBox(HWND control) {
-  char name[16] = {};
-  GetClassNameA(control, name, sizeof name);
-  return lstrcmpiA(name, "ComboBox") == 0;
+// Windows made while it lives are per-monitor DPI aware (v2), whatever the process is.
+class PerMonitorDpiScope {
+ public:
+  PerMonitorDpiScope() : previous_(SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {}
+  ~PerMonitorDpiScope() {
+    if (previous_ != nullptr) SetThreadDpiAwarenessContext(previous_);
+  }
+  PerMonitorDpiScope(const PerMonitorDpiScope&) = delete;
+  PerMonitorDpiScope& operator=(const PerMonitorDpiScope&) = delete;
+
+ private:
+  DPI_AWARENESS_CONTEXT previous_;
+};
+
+// The system scales a per-monitor dialog itself when its DPI changes; ours scale from
+// their layout, so the system's scaling would come on top. Windows before 10 1703 and
+// Wine do not have the switch, nor that scaling.
+void switchOffSystemScaling(HWND dialog) {
+  using Switch = BOOL(WINAPI*)(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+  static const auto setBehavior = reinterpret_cast<Switch>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetDialogDpiChangeBehavior")));
+  if (setBehavior != nullptr) setBehavior(dialog, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
 }
 
 RECT centredOn(const RECT& area, LONG width, LONG height) {
@@ -63,10 +83,30 @@ int WindowDpi(HWND window) {
   return dpi != 0 ? static_cast<int>(dpi) : 96;
 }
 
-HFONT MakeDialogFont(const std::wstring& face, int points, bool bold, int dpi) {
-  return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                     DEFAULT_PITCH, face.c_str());
+HFONT MakeDialogFont(const LayoutFont& font, int dpi) {
+  return CreateFontA(-ScaledFontHeight(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                     font.face);
+}
+
+SIZE FrameSize(HWND window, SIZE client, int dpi) {
+  RECT frame{0, 0, client.cx, client.cy};
+  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)), static_cast<UINT>(dpi));
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void SetClientArea(HWND window, POINT topLeft, SIZE client, int dpi) {
+  const SIZE frame = FrameSize(window, client, dpi);
+  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, frame.cx, frame.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame the system really draws may be another DPI's (Wine draws every frame at
+  // the system's DPI): what the client area lacks, the window gets.
+  RECT shown{};
+  GetClientRect(window, &shown);
+  if (shown.right != client.cx || shown.bottom != client.cy) {
+    SetWindowPos(window, nullptr, 0, 0, frame.cx + client.cx - shown.right, frame.cy + client.cy - shown.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  }
 }
 
 std::string WindowText(HWND window) {
@@ -75,8 +115,8 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-DialogWindow::DialogWindow(Application& app, const char* templateName, int hintBase)
-    : app_(app), templateName_(templateName), hintBase_(hintBase), layout_(ReadDialogLayout(templateName)) {
+DialogWindow::DialogWindow(Application& app, const DialogLayout& layout)
+    : app_(app), layout_(layout), template_(layout) {
   // The common controls our layouts use: list views, tabs, tool tips and the standard ones.
   static const bool registered = [] {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES | ICC_TAB_CLASSES |
@@ -96,19 +136,21 @@ DialogWindow::~DialogWindow() {
 }
 
 void DialogWindow::createModeless(HWND owner) {
+  const PerMonitorDpiScope perMonitor;
   CreatingScope creating(this);
-  CreateDialogIndirectParamA(GetModuleHandleA(nullptr), FindDialogTemplate(templateName_), owner,
-                             &DialogWindow::dialogProc, reinterpret_cast<LPARAM>(this));
-  if (window_ == nullptr) throw std::runtime_error(std::string("Cannot create the dialog ") + templateName_ + ".");
+  CreateDialogIndirectParamA(GetModuleHandleA(nullptr), template_.get(), owner, &DialogWindow::dialogProc,
+                             reinterpret_cast<LPARAM>(this));
+  if (window_ == nullptr) throw std::runtime_error(std::string("Cannot create the dialog ") + layout_.name + ".");
 }
 
 INT_PTR DialogWindow::runModal(HWND owner) {
+  const PerMonitorDpiScope perMonitor;
   CreatingScope creating(this);
   modal_ = true;
-  const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), FindDialogTemplate(templateName_),
-                                                 owner, &DialogWindow::dialogProc, reinterpret_cast<LPARAM>(this));
+  const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), template_.get(), owner,
+                                                 &DialogWindow::dialogProc, reinterpret_cast<LPARAM>(this));
   modal_ = false;
-  if (result == -1) throw std::runtime_error(std::string("Cannot show the dialog ") + templateName_ + ".");
+  if (result == -1) throw std::runtime_error(std::string("Cannot show the dialog ") + layout_.name + ".");
   return result;
 }
 
@@ -131,72 +173,63 @@ void DialogWindow::Show() {
   UpdateWindow(window_);
 }
 
-void DialogWindow::setControlFont(int id, const wchar_t* face, int points, bool bold) {
-  auto same = std::find_if(controlFonts_.begin(), controlFonts_.end(), [id](const ControlFont& f) { return f.id == id; });
-  if (same == controlFonts_.end()) same = controlFonts_.insert(controlFonts_.end(), ControlFont{id, face, points, bold});
-  if (same->font != nullptr) DeleteObject(same->font);
-  *same = ControlFont{id, face, points, bold, MakeDialogFont(face, points, bold, dpi_)};
-  SendMessageA(item(id), WM_SETFONT, reinterpret_cast<WPARAM>(same->font), TRUE);
-}
-
 void DialogWindow::makeFonts() {
   freeFonts();
-  if (!layout_.fontFace.empty()) dialogFont_ = MakeDialogFont(layout_.fontFace, layout_.fontPoints, false, dpi_);
-  for (ControlFont& font : controlFonts_) font.font = MakeDialogFont(font.face, font.points, font.bold, dpi_);
-  if (dialogFont_ != nullptr) {
-    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont_), FALSE);
-    for (const ControlPlace& control : layout_.controls)
-      SendMessageA(item(control.id), WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont_), FALSE);
+  dialogFont_ = MakeDialogFont(layout_.font, dpi_);
+  controlFonts_.clear();
+  for (const ControlLayout& control : layout_.controls)
+    controlFonts_.push_back(control.extras.font.face != nullptr ? MakeDialogFont(control.extras.font, dpi_) : nullptr);
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont_), FALSE);
+  for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
+    if (const HWND control = item(layout_.controls[i].id))
+      SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(i)), FALSE);
   }
-  for (const ControlFont& font : controlFonts_)
-    SendMessageA(item(font.id), WM_SETFONT, reinterpret_cast<WPARAM>(font.font), FALSE);
+}
+
+HFONT DialogWindow::fontOf(std::size_t index) const {
+  return controlFonts_[index] != nullptr ? controlFonts_[index] : dialogFont_;
 }
 
 void DialogWindow::freeFonts() {
   if (dialogFont_ != nullptr) DeleteObject(dialogFont_);
   dialogFont_ = nullptr;
-  for (ControlFont& font : controlFonts_) {
-    if (font.font != nullptr) DeleteObject(font.font);
-    font.font = nullptr;
+  for (const HFONT font : controlFonts_) {
+    if (font != nullptr) DeleteObject(font);
   }
+  controlFonts_.clear();
 }
 
-void DialogWindow::applyLayout(const RECT* suggested) {
-  dpi_ = WindowDpi(window_);
+void DialogWindow::createControls() {
+  for (std::size_t i = 0; i < layout_.controls.size(); ++i) CreateLayoutControl(window_, layout_.controls[i], dpi_, fontOf(i));
+}
+
+void DialogWindow::applyDpi(int dpi, const RECT* suggested) {
+  dpi_ = dpi;
   makeFonts();
-  for (const ControlPlace& control : layout_.controls) {
-    const HWND child = item(control.id);
-    const RECT& p = control.place;
-    int height = scaled(p.bottom - p.top);
-    // A drop-down list's window also holds its list: room for three rows below.
-    if (isComboBox(child)) height *= 4;
-    SetWindowPos(child, nullptr, scaled(p.left), scaled(p.top), scaled(p.right - p.left), height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  for (const ControlLayout& control : layout_.controls) PlaceLayoutControl(item(control.id), control, dpi_);
+  sizeWindow(suggested);
+  for (DialogWindow* page : pages_) page->applyDpi(dpi_, nullptr);
+}
+
+void DialogWindow::sizeWindow(const RECT* suggested) {
   const LONG style = GetWindowLongA(window_, GWL_STYLE);
+  const int width = scaled(layout_.client.width);
+  const int height = scaled(layout_.client.height);
   if ((style & WS_CHILD) != 0) {
-    SetWindowPos(window_, nullptr, 0, 0, scaled(layout_.client.cx), scaled(layout_.client.cy),
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-  } else {
-    RECT frame{0, 0, scaled(layout_.client.cx), scaled(layout_.client.cy)};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, GetWindowLongA(window_, GWL_EXSTYLE), dpi_);
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const RECT place = suggested != nullptr
-                           ? RECT{suggested->left, suggested->top, suggested->left + width, suggested->top + height}
-                           : centredPlace(GetWindow(window_, GW_OWNER), width, height);
-    SetWindowPos(window_, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    return;
   }
-  for (DialogWindow* page : pages_) page->applyLayout(nullptr);
+  const SIZE frame = FrameSize(window_, {width, height}, dpi_);
+  const RECT place = suggested != nullptr ? RECT{suggested->left, suggested->top, suggested->left + frame.cx,
+                                                 suggested->top + frame.cy}
+                                          : centredPlace(GetWindow(window_, GW_OWNER), frame.cx, frame.cy);
+  SetClientArea(window_, {place.left, place.top}, {width, height}, dpi_);
 }
 
 void DialogWindow::addHints() {
-  if (hintBase_ == 0) return;
   DialogWindow& top = pageOwner_ != nullptr ? *pageOwner_ : *this;
-  for (const ControlPlace& control : layout_.controls) {
-    char text[256] = {};
-    if (LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(hintBase_ + control.id), text, sizeof text) <= 0)
-      continue;
+  for (const ControlLayout& control : layout_.controls) {
+    if (control.hint == nullptr) continue;
     if (top.tooltip_ == nullptr) {
       top.tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, top.window_,
@@ -207,11 +240,17 @@ void DialogWindow::addHints() {
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = window_;
     tool.uId = reinterpret_cast<UINT_PTR>(item(control.id));
-    tool.lpszText = text;
+    tool.lpszText = const_cast<char*>(control.hint);
     SendMessageA(top.tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-    // A picture says nothing to accessibility tools, which name a button by its text.
-    if (IsPictureButton(item(control.id))) SetWindowTextA(item(control.id), text);
   }
+}
+
+bool DialogWindow::measureDropDown(MEASUREITEMSTRUCT& measure) const {
+  if (measure.CtlType != ODT_COMBOBOX) return false;
+  const ControlLayout* control = FindControl(layout_, static_cast<int>(measure.CtlID));
+  if (control == nullptr || control->extras.itemHeight == 0) return false;
+  measure.itemHeight = static_cast<UINT>(LayoutItemHeight(*control, dpi_));
+  return true;
 }
 
 bool DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -223,9 +262,6 @@ bool DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     case WM_DRAWITEM:
       result = TRUE;
       return onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-    case WM_MEASUREITEM:
-      result = TRUE;
-      return onMeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
     default:
       return onMessage(message, wParam, lParam, result);
   }
@@ -233,15 +269,32 @@ bool DialogWindow::handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 
 INT_PTR DialogWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      applyLayout(nullptr);
-      addHints();
-      app_.guard([this] { onInitDialog(); });
+    case WM_INITDIALOG: {
+      bool built = false;
+      app_.guard([&] {
+        switchOffSystemScaling(window_);
+        dpi_ = pageOwner_ != nullptr ? pageOwner_->dpi_ : WindowDpi(window_);
+        makeFonts();
+        createControls();
+        sizeWindow(nullptr);
+        addHints();
+        built = true;
+      });
+      if (built) app_.guard([this] { onInitDialog(); });
       return TRUE;
+    }
     case WM_DPICHANGED:
-      applyLayout(reinterpret_cast<const RECT*>(lParam));
+      // The new DPI is the message's: a window learns it here before the system's
+      // answer to GetDpiForWindow may follow.
+      app_.guard([&] { applyDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam)); });
       app_.guard([this] { onDpiChanged(); });
       return TRUE;
+    case WM_MEASUREITEM:
+      if (measureDropDown(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {
+        SetWindowLongPtrA(window_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+      }
+      break;
     case WM_DESTROY:
       app_.guard([this] { onDestroy(); });
       if (tooltip_ != nullptr) DestroyWindow(tooltip_);
@@ -251,8 +304,8 @@ INT_PTR DialogWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  const bool forwarded = pageOwner_ != nullptr && (message == WM_COMMAND || message == WM_NOTIFY ||
-                                                   message == WM_DRAWITEM || message == WM_MEASUREITEM);
+  const bool forwarded =
+      pageOwner_ != nullptr && (message == WM_COMMAND || message == WM_NOTIFY || message == WM_DRAWITEM);
   DialogWindow& handler = forwarded ? *pageOwner_ : *this;
   LRESULT result = 0;
   bool handled = false;

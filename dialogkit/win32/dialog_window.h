@@ -1,18 +1,23 @@
-// DialogWindow: the base of our dialogs, a Win32 dialog made from a DIALOGEX resource of
-// ours (see dialog_template.h) that places its controls itself, in pixels scaled from
-// 96 DPI to the window's DPI, and follows the window when it moves to a screen of
-// another DPI. The dialog manager keeps its part: Tab order (the template's order, our
-// layouts list controls in reading order), Enter for the default button, Esc and the
-// close box for IDCANCEL.
+// DialogWindow: the base of our dialogs, a Win32 dialog built from its layout
+// (dialogkit/dialog_layout.h). The dialog manager makes an empty frame
+// (dialog_template.h); the window then creates every control of the layout in its
+// order, at its place scaled from 96 DPI to the window's DPI, with the layout's fonts,
+// and sizes itself to the layout's client area. When the window moves to a screen of
+// another DPI (WM_DPICHANGED) it scales places, fonts and size again, and so do its
+// pages; the system's own scaling of dialogs is switched off, so nothing is scaled twice.
+// Dialogs are per-monitor DPI aware (v2) whatever the process is. The dialog manager
+// keeps the keyboard: Tab order (the layout's order), Enter for the default button, Esc
+// and the close box for Cancel.
 //
 // Messages reach the handlers of the derived dialog: onInitDialog once the controls
-// stand, onCommand, onNotify, onDrawItem, onMeasureItem and, for the rest, onMessage.
-// An exception escaping a handler goes to the application's error box. A control whose
-// id has a string at hintBase + id in the program's string table shows it as its tool
-// tip; a picture button (picture_button.h) also takes it as its text, which names it
-// for accessibility tools. A dialog is used one of three ways: modeless (createModeless, the main form of
-// the configuration), modal (runModal, the companions), or as a page inside another
-// dialog (createPage), whose commands, notifications and drawing go to that dialog.
+// stand, onCommand, onNotify, onDrawItem and, for the rest, onMessage. The kit answers
+// the drop-down lists' WM_MEASUREITEM itself, from the layout.
+// An exception escaping a handler goes to the application's error box. A control with
+// a hint in the layout shows it as its tool tip; a picture button also has it as its
+// text, which names it for accessibility tools. A dialog is used one of three ways:
+// modeless (createModeless, the main form of the configuration), modal (runModal, the
+// companions), or as a page inside another dialog (createPage), whose commands,
+// notifications and drawing go to that dialog.
 #pragma once
 
 #include <windows.h>
@@ -20,8 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/application.h"
+#include "dialogkit/dialog_layout.h"
 #include "dialogkit/win32/dialog_template.h"
+#include "platform/win32/application.h"
 
 namespace orvanel {
 
@@ -36,12 +42,13 @@ class DialogWindow : public AppForm {
   void Show() override;
 
   HWND item(int id) const { return GetDlgItem(window_, id); }
+  const DialogLayout& layout() const { return layout_; }
   // The window's DPI, and a length at 96 DPI scaled to it.
   int dpi() const { return dpi_; }
-  int scaled(int pixels96) const { return MulDiv(pixels96, dpi_, 96); }
+  int scaled(int pixels96) const { return ScaledEdge(pixels96, dpi_); }
 
  protected:
-  DialogWindow(Application& app, const char* templateName, int hintBase = 0);
+  DialogWindow(Application& app, const DialogLayout& layout);
   Application& app() const { return app_; }
 
   void createModeless(HWND owner);
@@ -53,14 +60,10 @@ class DialogWindow : public AppForm {
   // Destroys a modeless dialog or a page; the application learns of it.
   void destroy();
 
-  // A font for one control, in place of the dialog's font, kept across DPI changes.
-  void setControlFont(int id, const wchar_t* face, int points, bool bold = false);
-
   virtual void onInitDialog() {}
   virtual bool onCommand(int /*id*/, int /*code*/, HWND /*control*/) { return false; }
   virtual bool onNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
   virtual bool onDrawItem(const DRAWITEMSTRUCT& /*draw*/) { return false; }
-  virtual bool onMeasureItem(MEASUREITEMSTRUCT& /*measure*/) { return false; }
   virtual bool onMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, LRESULT& /*result*/) {
     return false;
   }
@@ -70,42 +73,50 @@ class DialogWindow : public AppForm {
   virtual void onDpiChanged() {}
 
  private:
-  struct ControlFont {
-    int id;
-    std::wstring face;
-    int points;
-    bool bold;
-    HFONT font = nullptr;
-  };
-
   static INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR dispatch(UINT message, WPARAM wParam, LPARAM lParam);
   bool handle(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  void applyLayout(const RECT* suggested);
+  bool measureDropDown(MEASUREITEMSTRUCT& measure) const;
+  void createControls();
+  // Scales fonts, places and size to `dpi`, the pages' too.
+  void applyDpi(int dpi, const RECT* suggested);
+  // Sizes the window to the layout's client area; a top-level window keeps the top-left
+  // of `suggested`, or is centred when there is none.
+  void sizeWindow(const RECT* suggested);
+  // Makes the fonts for the DPI, and gives them to the controls that stand.
   void makeFonts();
+  // The font of the layout's control `index`.
+  HFONT fontOf(std::size_t index) const;
   void freeFonts();
   void addHints();
 
   Application& app_;
-  const char* templateName_;
-  int hintBase_;
-  DialogLayout layout_;
+  const DialogLayout& layout_;
+  DialogFrameTemplate template_;
   HWND window_ = nullptr;
   DialogWindow* pageOwner_ = nullptr;
   std::vector<DialogWindow*> pages_;
   bool modal_ = false;
   int dpi_ = 96;
   HFONT dialogFont_ = nullptr;
-  std::vector<ControlFont> controlFonts_;
+  std::vector<HFONT> controlFonts_;  // by the layout's controls; none: the dialog's
   HWND tooltip_ = nullptr;
 };
 
 // The system's DPI of a window (96 where the system cannot say).
 int WindowDpi(HWND window);
 
-// The font `face` of `points` points at `dpi`, normal or bold, as the dialogs draw text;
+// The font `font` (its height in pixels at 96 DPI) at `dpi`, as the dialogs draw text;
 // the caller deletes it.
-HFONT MakeDialogFont(const std::wstring& face, int points, bool bold, int dpi);
+HFONT MakeDialogFont(const LayoutFont& font, int dpi);
+
+// The outside size of a top-level window whose client area is `client` at `dpi`, as the
+// system's metrics for that DPI give it.
+SIZE FrameSize(HWND window, SIZE client, int dpi);
+
+// Puts a top-level window's top-left corner at `topLeft` and makes its client area
+// exactly `client`, whatever the frame the system draws.
+void SetClientArea(HWND window, POINT topLeft, SIZE client, int dpi);
 
 // A window's text: a control's caption or what it holds.
 std::string WindowText(HWND window);

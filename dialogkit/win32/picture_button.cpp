@@ -47,12 +47,4 @@ LRESULT DrawPictureToggle(const NMCUSTOMDRAW& draw, const TogglePictures& pictur
   return CDRF_SKIPDEFAULT;
 }
 
-bool IsPictureButton(HWND control) {
-  char name[16] = {};
-  GetClassNameA(control, name, sizeof name);
-  if (lstrcmpiA(name, "Button") != 0) return false;
-  const auto style = static_cast<DWORD>(GetWindowLongA(control, GWL_STYLE));
-  return (style & BS_TYPEMASK) == BS_OWNERDRAW || (style & BS_PUSHLIKE) != 0;
-}
-
 }  // namespace orvanel

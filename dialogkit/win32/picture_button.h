@@ -5,7 +5,7 @@
 // robots read with BM_GETCHECK and accessibility tools through the system's button.
 //
 // A picture button shows no caption, so its text is its name for accessibility tools:
-// the dialog kit gives a picture button its hint as its text.
+// the dialog kit creates a picture button with its hint as its text (layout_controls.h).
 #pragma once
 
 #include <windows.h>
@@ -31,8 +31,5 @@ using TogglePictures = std::array<PictureList, 3>;
 // Answers a toggle button's NM_CUSTOMDRAW: draws it flat, sunken while down, with the
 // picture of its state. The result is what the notification returns.
 LRESULT DrawPictureToggle(const NMCUSTOMDRAW& draw, const TogglePictures& pictures);
-
-// Whether `control` is a button that the dialog draws as a picture.
-bool IsPictureButton(HWND control);
 
 }  // namespace orvanel

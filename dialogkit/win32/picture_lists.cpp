@@ -1,6 +1,12 @@
 #include "dialogkit/win32/picture_lists.h"
 
+#include <optional>
+#include <stdexcept>
 #include <utility>
+
+#include "bitmaps/drawing.h"
+#include "platform/win32/dib_info.h"
+#include "platform/win32/resource_loader.h"
 
 namespace orvanel {
 
@@ -8,57 +14,34 @@ namespace {
 
 constexpr COLORREF kOutside = RGB(255, 0, 255);
 
-class ResourceBitmap {
- public:
-  explicit ResourceBitmap(const char* name)
-      : bitmap_(static_cast<HBITMAP>(
-            LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {}
-  ~ResourceBitmap() {
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
+// The BITMAP resource `name` scaled from 96 DPI to `dpi` by repeating pixels, so that it
+// stays crisp, sampled as StretchDraw samples (the same on every system); nothing when
+// the program has no such picture.
+std::optional<Bitmap> scaledPicture(const char* name, int dpi) {
+  Bitmap picture;
+  try {
+    picture = Win32ResourceLoader().LoadBitmapResource(name);
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
   }
-  ResourceBitmap(const ResourceBitmap&) = delete;
-  ResourceBitmap& operator=(const ResourceBitmap&) = delete;
-
-  HBITMAP handle() const { return bitmap_; }
-  SIZE size() const {
-    BITMAP info{};
-    GetObjectA(bitmap_, sizeof info, &info);
-    return {info.bmWidth, info.bmHeight};
-  }
-
- private:
-  HBITMAP bitmap_;
-};
-
-// Copies `source` onto `dc` scaled by repeating pixels (no blending across edges).
-void stretchCrisp(HDC dc, int x, int y, int width, int height, HBITMAP source, SIZE sourceSize) {
-  const HDC sourceDc = CreateCompatibleDC(dc);
-  const HGDIOBJ old = SelectObject(sourceDc, source);
-  const int oldMode = SetStretchBltMode(dc, COLORONCOLOR);
-  StretchBlt(dc, x, y, width, height, sourceDc, 0, 0, sourceSize.cx, sourceSize.cy, SRCCOPY);
-  SetStretchBltMode(dc, oldMode);
-  SelectObject(sourceDc, old);
-  DeleteDC(sourceDc);
+  Bitmap scaled(MulDiv(picture.width(), dpi, 96), MulDiv(picture.height(), dpi, 96));
+  StretchDraw(picture, scaled, Rect{0, 0, scaled.width(), scaled.height()});
+  return scaled;
 }
 
 }  // namespace
 
 PictureList::PictureList(const char* resource, int size96, int dpi) : size_(MulDiv(size96, dpi, 96)) {
-  const ResourceBitmap strip(resource);
-  if (strip.handle() == nullptr) return;
-  const SIZE stripSize = strip.size();
-  const int count = stripSize.cx / size96;
+  const std::optional<Bitmap> strip = scaledPicture(resource, dpi);
+  if (!strip || size_ <= 0) return;
+  const int count = strip->width() / size_;
   const HDC screen = GetDC(nullptr);
-  const HBITMAP scaled = CreateCompatibleBitmap(screen, size_ * count, size_);
-  const HDC dc = CreateCompatibleDC(screen);
-  const HGDIOBJ old = SelectObject(dc, scaled);
-  stretchCrisp(dc, 0, 0, size_ * count, size_, strip.handle(), {count * size96, size96});
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  const auto [info, bits] = DibOf(*strip);
+  const HBITMAP pictures = CreateDIBitmap(screen, &info.bmiHeader, CBM_INIT, bits, &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   list_ = ImageList_Create(size_, size_, ILC_COLOR24 | ILC_MASK, count, 0);
-  ImageList_AddMasked(list_, scaled, kOutside);
-  DeleteObject(scaled);
+  ImageList_AddMasked(list_, pictures, kOutside);
+  DeleteObject(pictures);
 }
 
 PictureList::~PictureList() {
@@ -94,10 +77,11 @@ void PictureList::draw(HDC dc, int index, int x, int y, bool disabled) const {
 }
 
 bool DrawResourcePicture(HDC dc, const char* name, int x, int y, int dpi) {
-  const ResourceBitmap picture(name);
-  if (picture.handle() == nullptr) return false;
-  const SIZE size = picture.size();
-  stretchCrisp(dc, x, y, MulDiv(size.cx, dpi, 96), MulDiv(size.cy, dpi, 96), picture.handle(), size);
+  const std::optional<Bitmap> picture = scaledPicture(name, dpi);
+  if (!picture) return false;
+  const auto [info, bits] = DibOf(*picture);
+  SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(picture->width()), static_cast<DWORD>(picture->height()), 0, 0, 0,
+                    static_cast<UINT>(picture->height()), bits, &info, DIB_RGB_COLORS);
   return true;
 }
 

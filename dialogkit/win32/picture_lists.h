@@ -3,7 +3,8 @@
 // Our dialog pictures are 24-bit BITMAP resources in which magenta (0xFF00FF) marks what
 // lies outside the picture (resources/art.rc). A PictureList holds a strip of such
 // square pictures, scaled from their 96-DPI size to a DPI by repeating pixels, so they
-// stay crisp, with magenta left out when drawn. DrawResourcePicture draws an opaque
+// stay crisp (nearest neighbour, sampled as bitmaps/drawing.h's StretchDraw), with
+// magenta left out when drawn. DrawResourcePicture draws an opaque
 // picture the same way.
 #pragma once
 

@@ -1,4 +1,5 @@
 // The position picker and the file name prompt.
+#include "bitmaps/drawing.h"
 #include "tests/config/config_fixture.h"
 
 namespace orvanel::test {
@@ -67,6 +68,30 @@ TEST_F(Picker, TheStatusBarFollowsTheMouseAndStartsOverOnEachUse) {
   EXPECT_EQ(swatches, (std::vector<std::optional<Color>>{std::nullopt, std::nullopt, std::nullopt, 0x000080FF,
                                                          std::nullopt, std::nullopt}))
       << "only the colour mode shows a swatch";
+}
+
+// On a scaled screen the picker shows the picture scaled, and takes every pixel it shows
+// back to the picture pixel that it shows: drawing and picking agree, at every scale, and
+// every picture pixel can be picked.
+TEST(PickerScale, EveryShownPixelPicksThePicturePixelItShows) {
+  Bitmap picture(7, 1);
+  for (int x = 0; x < 7; ++x) picture.setPixel(x, 0, static_cast<Color>(x));
+  // 7 pixels at 96 DPI, scaled and rounded to the nearest pixel.
+  for (const auto& [dpi, shown] : {std::pair{96, 7}, {120, 9}, {144, 11}, {168, 12}, {192, 14}}) {
+    EXPECT_EQ(ShownLength(7, dpi), shown) << dpi;
+    Bitmap screen(shown, 1);
+    StretchDraw(picture, screen, Rect{0, 0, shown, 1});
+    std::vector<int> reached;
+    for (int x = 0; x < shown; ++x) {
+      const int picked = PictureCoordinate(x, 7, shown);
+      EXPECT_EQ(static_cast<int>(screen.pixel(x, 0)), picked) << dpi << " DPI, shown pixel " << x;
+      if (reached.empty() || reached.back() != picked) reached.push_back(picked);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << dpi;
+    // Beyond the picture's edges, as a release outside it gives them.
+    EXPECT_EQ(PictureCoordinate(-1, 7, shown), -1) << dpi;
+    EXPECT_EQ(PictureCoordinate(shown, 7, shown), 7) << dpi;
+  }
 }
 
 using Prompt = ConfigTest;

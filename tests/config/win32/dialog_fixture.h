@@ -203,6 +203,18 @@ inline void whenModalRuns(std::function<void()> action) {
   });
 }
 
+// Runs `action` once the modal dialog `caption` of this thread shows on the screen.
+inline void whenShown(const char* caption, std::function<void()> action) {
+  whenModalRuns([caption, action = std::move(action)]() mutable {
+    const HWND dialog = FindWindowA("#32770", caption);
+    if (dialog != nullptr && IsWindowVisible(dialog)) {
+      action();
+    } else {
+      whenShown(caption, std::move(action));
+    }
+  });
+}
+
 // Once a message box is up: keeps its text in `text` and closes it.
 inline void answerMessageBox(std::string& text) {
   whenModalRuns([&text] {

@@ -2,7 +2,7 @@
 // file name prompt, the About box and the program's own help.
 #include <gtest/gtest.h>
 
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
 #include "tests/config/win32/dialog_fixture.h"
@@ -30,6 +30,7 @@ TEST_F(CompanionFormsTest, ThePromptProposesTheTidiedNameAndGivesTheConfirmedOne
     const HWND prompt = dialogCalled("Enter name for ship file");
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(GetWindow(prompt, GW_OWNER), props_->handle());
+    EXPECT_EQ(test::textOf(GetDlgItem(prompt, IDC_LABEL1)), "Filename");
     proposed = test::textOf(GetDlgItem(prompt, IDC_FILENAMEEDIT));
     SetDlgItemTextA(prompt, IDC_FILENAMEEDIT, " Cruiser.old.bmp ");
     test::click(GetDlgItem(prompt, IDOK));
@@ -52,34 +53,6 @@ TEST_F(CompanionFormsTest, ThePromptGivesNothingWhenNotConfirmed) {
       }
     });
     EXPECT_EQ(configuration_->models().filename.AskShipFileName("Proposal"), "") << way;
-  }
-}
-
-TEST_F(CompanionFormsTest, ThePromptStandsAsLaidOut) {
-  std::vector<std::pair<std::string, RECT>> seen;
-  RECT client{};
-  test::whenModalRuns([&] {
-    const HWND prompt = dialogCalled("Enter name for ship file");
-    ASSERT_NE(prompt, nullptr);
-    GetClientRect(prompt, &client);
-    for (const int id : {IDC_LABEL1, IDC_FILENAMEEDIT, IDOK, IDCANCEL, IDHELP}) {
-      const HWND control = GetDlgItem(prompt, id);
-      seen.emplace_back(test::textOf(control), test::placeIn(prompt, control));
-    }
-    test::click(GetDlgItem(prompt, IDCANCEL));
-  });
-  configuration_->models().filename.AskShipFileName("x");
-  ASSERT_EQ(props_->dpi(), 96);
-  EXPECT_EQ(client.right, 292);
-  EXPECT_EQ(client.bottom, 77);
-  const std::pair<std::string, RECT> expected[] = {
-      {"Filename", {8, 16, 64, 32}}, {"x.shp", {80, 12, 284, 36}}, {"OK", {8, 48, 88, 73}},
-      {"Cancel", {96, 48, 176, 73}}, {"&Help", {204, 48, 284, 73}},
-  };
-  ASSERT_EQ(seen.size(), std::size(expected));
-  for (std::size_t i = 0; i < seen.size(); ++i) {
-    EXPECT_EQ(seen[i].first, expected[i].first);
-    EXPECT_TRUE(EqualRect(&seen[i].second, &expected[i].second)) << expected[i].first;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <commdlg.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -96,6 +97,14 @@ TEST(PicturePreview, ShowsAPictureAndRefusesOneThatOnlyClaimsAHugeSize) {
     char path[MAX_PATH] = {};
     SendMessageA(dialog, CDM_GETFOLDERPATH, sizeof path, reinterpret_cast<LPARAM>(path));
     shownFolder = path;
+    // At 200% the dialog is wider than the test's screen: it moves so that the preview,
+    // on its right, stands on the screen to be read.
+    RECT preview{};
+    GetWindowRect(GetDlgItem(FindWindowExA(dialog, nullptr, "#32770", nullptr), kPreviewId), &preview);
+    RECT place{};
+    GetWindowRect(dialog, &place);
+    const int overflow = std::max(0L, preview.right - GetSystemMetrics(SM_CXSCREEN));
+    SetWindowPos(dialog, nullptr, place.left - overflow, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     good = previewAfterSelecting(dialog, "good");
     huge = previewAfterSelecting(dialog, "huge");
     afterHuge = previewAfterSelecting(dialog, "good");

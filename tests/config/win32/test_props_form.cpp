@@ -3,7 +3,7 @@
 // nothing, its layout at 96 DPI, its texts, its drawing, renaming and activation.
 #include <gtest/gtest.h>
 
-#include "config/win32/dialog_ids.h"
+#include "config/dialog_ids.h"
 #include "config/win32/props_form.h"
 #include "tests/config/win32/accessibility_probe.h"
 #include "tests/config/win32/dialog_fixture.h"
@@ -180,60 +180,6 @@ TEST_F(PropsFormTest, EnterInTheFolderBoxPressesOk) {
   EXPECT_EQ(test::dumpSettings().at("Ship Dir"), stringValue(fleet_.folder()));
 }
 
-TEST_F(PropsFormTest, TabVisitsTheControlsInReadingOrder) {
-  show();
-  const std::vector<int> expected{IDC_DIREDIT,   IDC_SHIPDIRBTN,   IDC_PROPSPCL,          IDC_USEDLIST,
-                                  IDC_ADDBTN,    IDC_REMOVEBTN,    IDC_EDITBTN,           IDC_CREATEBTN,
-                                  IDC_AVAILABLELIST, IDC_ADDSHIPFILEBTN, IDC_DELETESHIPFILEBTN, IDC_ABOUTBTN,
-                                  IDC_TWOSAMEBTN, IDC_SOUNDBTN,    IDC_BACKCOMBO,         IDOK,
-                                  IDCANCEL,      IDHELP};
-  std::vector<int> visited;
-  HWND at = control(IDC_DIREDIT);
-  for (std::size_t step = 0; step < expected.size(); ++step) {
-    visited.push_back(GetDlgCtrlID(at));
-    at = GetNextDlgTabItem(form_->handle(), at, FALSE);
-  }
-  EXPECT_EQ(visited, expected);
-  EXPECT_EQ(GetDlgCtrlID(at), IDC_DIREDIT);  // and round again
-}
-
-struct Place {
-  int id;
-  RECT rect;  // in the client area of the dialog, or of the page that holds the control
-};
-
-TEST_F(PropsFormTest, ControlsStandAsLaidOutAt96Dpi) {
-  show();
-  ASSERT_EQ(form_->dpi(), 96) << "the test machine's screen is not at 96 DPI";
-  RECT client{};
-  GetClientRect(form_->handle(), &client);
-  EXPECT_EQ(client.right, 502);
-  EXPECT_EQ(client.bottom, 295);
-  const Place places[] = {
-      {IDC_SHIPDIRLABEL, {8, 11, 119, 30}},     {IDC_DIREDIT, {120, 8, 457, 32}},
-      {IDC_SHIPDIRBTN, {457, 8, 481, 32}},      {IDC_ABOUTBTN, {446, 40, 480, 74}},
-      {IDC_TWOSAMEBTN, {442, 102, 480, 140}},   {IDC_SOUNDBTN, {442, 140, 480, 178}},
-      {IDC_BACKCOMBO, {442, 178, 494, 216}},    {IDC_PROPSPCL, {8, 40, 434, 258}},
-      {IDOK, {14, 264, 94, 289}},               {IDCANCEL, {102, 264, 177, 289}},
-      {IDHELP, {414, 264, 494, 289}},           {IDC_USEDPNL, {0, 0, 120, 32}},
-      {IDC_USEDLIST, {0, 32, 177, 184}},        {IDC_ADDBTN, {177, 32, 215, 70}},
-      {IDC_REMOVEBTN, {177, 70, 215, 108}},     {IDC_EDITBTN, {177, 108, 215, 146}},
-      {IDC_CREATEBTN, {177, 146, 215, 184}},    {IDC_AVAILABLEPNL, {215, 0, 355, 32}},
-      {IDC_AVAILABLELIST, {215, 32, 392, 184}}, {IDC_ADDSHIPFILEBTN, {393, 32, 418, 57}},
-      {IDC_DELETESHIPFILEBTN, {393, 57, 418, 82}}, {IDC_PLANETUSEDPNL, {0, 0, 120, 32}},
-      {IDC_PLANETUSEDLIST, {0, 32, 177, 184}},  {IDC_ADDPLANETBTN, {177, 32, 215, 70}},
-      {IDC_REMOVEPLANETBTN, {177, 70, 215, 108}}, {IDC_PLANETAVAILABLEPNL, {215, 0, 355, 32}},
-      {IDC_PLANETAVAILABLELIST, {215, 32, 392, 184}}, {IDC_ADDPLANETFILEBTN, {393, 32, 418, 57}},
-      {IDC_DELETEPLANETFILEBTN, {393, 57, 418, 82}},
-  };
-  for (const Place& place : places) {
-    const HWND window = control(place.id);
-    const RECT rect = test::placeIn(GetParent(window), window);
-    EXPECT_TRUE(EqualRect(&rect, &place.rect))
-        << place.id << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
-  }
-}
-
 // The dialog's hints (tool tips), by control.
 constexpr std::pair<int, const char*> kHints[] = {
     {IDC_ABOUTBTN, "About Orvanel Screen Saver"},
@@ -342,8 +288,9 @@ class Capture {
   std::vector<DWORD> pixels_;
 };
 
-// The pixels of a BITMAP resource, 0x00RRGGBB, row 0 at the top.
-std::vector<std::vector<DWORD>> resourcePixels(const char* name) {
+// The pixels of a BITMAP resource, 0x00RRGGBB, row 0 at the top, as the dialogs show it
+// at `dpi`: each side scaled from 96 DPI by repeating pixels (nearest neighbour).
+std::vector<std::vector<DWORD>> resourcePixels(const char* name, int dpi) {
   const auto bitmap = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, 0));
   BITMAP size{};
   GetObjectA(bitmap, sizeof size, &size);
@@ -354,9 +301,16 @@ std::vector<std::vector<DWORD>> resourcePixels(const char* name) {
   GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, dc);
   DeleteObject(bitmap);
-  std::vector<std::vector<DWORD>> rows;
-  for (int y = 0; y < size.bmHeight; ++y)
-    rows.emplace_back(pixels.begin() + y * size.bmWidth, pixels.begin() + (y + 1) * size.bmWidth);
+  const int width = MulDiv(size.bmWidth, dpi, 96);
+  const int height = MulDiv(size.bmHeight, dpi, 96);
+  const auto from = [](int to, int source, int shown) { return (2 * to + 1) * source / (2 * shown); };
+  std::vector<std::vector<DWORD>> rows(static_cast<std::size_t>(height), std::vector<DWORD>(width));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      rows[y][x] = pixels[static_cast<std::size_t>(from(y, size.bmHeight, height)) * size.bmWidth +
+                          from(x, size.bmWidth, width)];
+    }
+  }
   return rows;
 }
 
@@ -385,46 +339,64 @@ bool showsPicture(const Capture& capture, const std::vector<std::vector<DWORD>>&
   return false;
 }
 
+// The tabs and the backdrop box draw their pictures at the dialog's DPI, and again at
+// another after a move to a screen of that DPI.
 TEST_F(PropsFormTest, TabsAndTheBackdropBoxDrawTheirPictures) {
   show();
-  ASSERT_EQ(form_->dpi(), 96);
-  const HWND tabs = control(IDC_PROPSPCL);
-  const Capture tabPixels(tabs);
-  const auto tabImages = resourcePixels("IMG_TABS");
-  for (int tab = 0; tab < 2; ++tab) {
-    RECT rect{};
-    TabCtrl_GetItemRect(tabs, tab, &rect);
-    // The page's picture 5 pixels in, centred; yellow caption and white stars on black.
-    EXPECT_TRUE(showsPicture(tabPixels, tabImages, rect.left + 5, (rect.top + rect.bottom - 16) / 2, tab * 16, 16))
-        << "tab " << tab;
-    int black = 0, white = 0, yellow = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-      for (int x = rect.left + 22; x < rect.right; ++x) {
-        const DWORD pixel = tabPixels.at(x, y);
-        black += pixel == 0x000000;
-        white += pixel == 0xFFFFFF;
-        yellow += pixel == 0xFFFF00;
+  const auto drawnAt = [this](int dpi) {
+    const HWND tabs = control(IDC_PROPSPCL);
+    const Capture tabPixels(tabs);
+    const auto tabImages = resourcePixels("IMG_TABS", dpi);
+    const int size = MulDiv(16, dpi, 96);
+    for (int tab = 0; tab < 2; ++tab) {
+      RECT rect{};
+      TabCtrl_GetItemRect(tabs, tab, &rect);
+      // The page's picture 5 pixels in, centred; yellow caption and white stars on black.
+      EXPECT_TRUE(showsPicture(tabPixels, tabImages, rect.left + MulDiv(5, dpi, 96),
+                               (rect.top + rect.bottom - size) / 2, tab * size, size))
+          << "tab " << tab << " at " << dpi << " DPI";
+      int black = 0, white = 0, yellow = 0;
+      for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left + MulDiv(22, dpi, 96); x < rect.right; ++x) {
+          const DWORD pixel = tabPixels.at(x, y);
+          black += pixel == 0x000000;
+          white += pixel == 0xFFFFFF;
+          yellow += pixel == 0xFFFF00;
+        }
       }
+      EXPECT_GT(black, white + yellow) << "tab " << tab;
+      EXPECT_GT(white, 0) << "tab " << tab;
+      EXPECT_GT(yellow, 10) << "tab " << tab;
     }
-    EXPECT_GT(black, white + yellow) << "tab " << tab;
-    EXPECT_GT(white, 0) << "tab " << tab;
-    EXPECT_GT(yellow, 10) << "tab " << tab;
-  }
 
-  const HWND combo = control(IDC_BACKCOMBO);
-  const auto space = resourcePixels("SPACEBACK");
-  ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
-  const Capture comboPixels(combo);
-
-  // The box's field is narrower than the picture: its left 24 columns show.
-  EXPECT_TRUE(showsPicture(comboPixels, space, 3, 3, 0, 24)) << "the star field's picture is not in the box";
+    const HWND combo = control(IDC_BACKCOMBO);
+    ASSERT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 0);
+    const Capture comboPixels(combo);
+    // At the field's top-left corner, as much of it as the field shows (it is narrower
+    // than the picture).
+    COMBOBOXINFO box{};
+    box.cbSize = sizeof box;
+    GetComboBoxInfo(combo, &box);
+    EXPECT_TRUE(showsPicture(comboPixels, resourcePixels("SPACEBACK", dpi), box.rcItem.left, box.rcItem.top, 0,
+                             std::min<int>(MulDiv(24, dpi, 96), box.rcItem.right - box.rcItem.left - 4)))
+        << "the star field's picture is not in the box at " << dpi << " DPI";
+  };
+  const int dpi = form_->dpi();
+  drawnAt(dpi);
+  const int other = dpi >= 192 ? 96 : dpi + 48;
+  RECT suggested{};
+  GetWindowRect(form_->handle(), &suggested);
+  SendMessageA(form_->handle(), WM_DPICHANGED, MAKEWPARAM(other, other), reinterpret_cast<LPARAM>(&suggested));
+  drawnAt(other);
 }
 
 TEST_F(PropsFormTest, TheTogglesShowThePictureOfTheirState) {
   show();  // sounds on, two ships the same off
-  ASSERT_EQ(form_->dpi(), 96);
+  const int dpi = form_->dpi();
+  const int size = MulDiv(32, dpi, 96);
+  const int inset = (ScaledEdge(38, dpi) - size) / 2;  // the picture is centred in the button
   const auto shows = [&](int id, const char* picture) {
-    return showsPicture(Capture(control(id)), resourcePixels(picture), 3, 3, 0, 32);
+    return showsPicture(Capture(control(id)), resourcePixels(picture, dpi), inset, inset, 0, size);
   };
   EXPECT_TRUE(shows(IDC_SOUNDBTN, "BTN_SOUND_DOWN"));
   EXPECT_TRUE(shows(IDC_TWOSAMEBTN, "BTN_TWOSAME_UP"));

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "bitmaps/bmp_codec.h"
-#include "config/win32/dialog_ids.h"
-#include "config/win32/editor_ids.h"
+#include "config/dialog_ids.h"
+#include "config/editor_ids.h"
 #include "config/win32/help_view.h"
 #include "config/win32/props_form.h"
 #include "tests/config/win32/accessibility_probe.h"
@@ -47,22 +47,11 @@ class ShipFileFormTest : public test::DialogTest {
   ShipFileModel& editor() { return configuration_->models().editor; }
   GetPosModel& picker() { return configuration_->models().picker; }
 
-  // Runs `action` once the modal dialog `caption` shows on the screen.
-  static void whenShown(const char* caption, std::function<void()> action) {
-    test::whenModalRuns([caption, action = std::move(action)]() mutable {
-      const HWND dialog = FindWindowA("#32770", caption);
-      if (dialog != nullptr && IsWindowVisible(dialog)) {
-        action();
-      } else {
-        whenShown(caption, std::move(action));
-      }
-    });
-  }
-  static void whenPickerShown(std::function<void()> action) { whenShown("Select a position", std::move(action)); }
+  static void whenPickerShown(std::function<void()> action) { test::whenShown("Select a position", std::move(action)); }
 
   // Runs the editor on `fileName` (empty: a new ship); `drive` runs once it is up.
   std::string edit(const std::string& fileName, std::function<void(HWND)> drive) {
-    whenShown("Edit Ship File", [drive = std::move(drive)] { drive(FindWindowA("#32770", "Edit Ship File")); });
+    test::whenShown("Edit Ship File", [drive = std::move(drive)] { drive(FindWindowA("#32770", "Edit Ship File")); });
     std::string newName;
     editor().EditShipFile(ships(), fileName, newName);
     return newName;
@@ -81,74 +70,41 @@ class ShipFileFormTest : public test::DialogTest {
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(down.x, down.y));
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
   }
+  // Where the picker shows the picture's pixel `at`, in its picture's client area: the
+  // picture is scaled with the window's DPI.
+  static POINT shown(POINT at) {
+    const int dpi = static_cast<int>(GetDpiForWindow(pickerWindow()));
+    return {ScaledEdge(at.x, dpi), ScaledEdge(at.y, dpi)};
+  }
+  static LPARAM shownParam(POINT at) {
+    const POINT point = shown(at);
+    return MAKELPARAM(point.x, point.y);
+  }
 
   test::TempFolder temp_;
   TPropertiesForm* props_ = nullptr;
 };
 
-TEST_F(ShipFileFormTest, TheEditorStandsAsLaidOutWithItsTexts) {
-  struct Expected {
-    int id;
-    RECT place;  // left, top, right, bottom
-    const char* text;
+// Where the controls stand is the layout test's; here what they say and hold.
+TEST_F(ShipFileFormTest, TheEditorShowsItsTextsAndANewShipsDefaults) {
+  const std::pair<int, const char*> texts[] = {
+      {IDC_BMPFILELBL, "Bmp Filename"},
+      {IDC_HITATLBL, "Ship Gets Hit At:"},
+      {IDC_FACESLBL, "Ship Faces"},
+      {IDC_SHIELDHITSLBL, "Number of hits shield can take "},
+      {IDC_TRANSPARENTCHECK, "Draw Ship Transparent"},
+      {IDC_TRANSCOLORLBL, "Transparent Colour"},
+      {IDC_PHASERCHECK, "Phaser"},
+      {IDC_PHASERFROMLBL, "Phaser Fires From:"},
+      {IDC_PHASERWIDTHLBL, "Phaser Width"},
+      {IDC_PHASERCOLOURLBL, "Phaser Colour"},
+      {IDOK, "OK"},
+      {IDCANCEL, "Cancel"},
+      {IDHELP, "&Help"},
   };
-  const Expected controls[] = {
-      {IDC_BMPFILELBL, {16, 20, 103, 36}, "Bmp Filename"},
-      {IDC_ADDBMPBTN, {400, 16, 424, 40}, nullptr},
-      {IDC_HITATLBL, {16, 56, 120, 72}, "Ship Gets Hit At:"},
-      {IDC_HITXEDIT, {200, 52, 273, 76}, ""},
-      {IDC_HITYEDIT, {328, 52, 401, 76}, ""},
-      {IDC_HITPOSBTN, {401, 52, 425, 76}, nullptr},
-      {IDC_FACESLBL, {16, 88, 84, 104}, "Ship Faces"},
-      {IDC_LEFTSBTN, {88, 84, 112, 108}, nullptr},
-      {IDC_RIGHTSBTN, {112, 84, 136, 108}, nullptr},
-      {IDC_SHIELDHITSLBL, {185, 89, 366, 105}, "Number of hits shield can take "},
-      {IDC_TRANSPARENTCHECK, {16, 120, 176, 137}, "Draw Ship Transparent"},
-      {IDC_TRANSCOLORLBL, {210, 120, 322, 136}, "Transparent Colour"},
-      {IDC_TRANSCOLOREDIT, {328, 116, 385, 140}, ""},
-      {IDC_TRANSCOLORBTN, {385, 116, 409, 140}, nullptr},
-      {IDC_PHASERCHECK, {16, 145, 81, 162}, "Phaser"},
-      {IDC_PHASERBOX, {0, 145, 436, 242}, ""},
-      {IDC_PHASERFROMLBL, {16, 174, 136, 190}, "Phaser Fires From:"},
-      {IDC_PHASERXEDIT, {200, 170, 273, 194}, ""},
-      {IDC_PHASERYEDIT, {328, 170, 401, 194}, ""},
-      {IDC_PHASERPOSBTN, {401, 170, 425, 194}, nullptr},
-      {IDC_PHASERWIDTHLBL, {16, 206, 106, 222}, "Phaser Width"},
-      {IDC_PHASERCOLOURLBL, {224, 206, 314, 222}, "Phaser Colour"},
-      {IDC_PHASERCOLOUREDIT, {320, 202, 377, 226}, ""},
-      {IDC_PHASERCOLOURBTN, {377, 202, 401, 226}, nullptr},
-      {IDOK, {8, 250, 88, 275}, "OK"},
-      {IDCANCEL, {104, 250, 184, 275}, "Cancel"},
-      {IDHELP, {348, 250, 428, 275}, "&Help"},
-  };
-  // A spin field is its edit and its arrows side by side.
-  const std::pair<int, int> spins[] = {{IDC_SHIELDHITSSPIN, IDC_SHIELDHITSARROWS},
-                                       {IDC_PHASERWIDTHSPIN, IDC_PHASERWIDTHARROWS}};
-  const RECT spinPlaces[] = {{368, 84, 425, 110}, {112, 201, 161, 227}};
   edit("", [&](HWND dialog) {
-    RECT client{};
-    GetClientRect(dialog, &client);
-    EXPECT_EQ(client.right, 436);
-    EXPECT_EQ(client.bottom, 279);
-    for (const Expected& control : controls) {
-      const HWND window = GetDlgItem(dialog, control.id);
-      const RECT place = test::placeIn(dialog, window);
-      EXPECT_TRUE(EqualRect(&place, &control.place))
-          << control.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
-      if (control.text != nullptr) {
-        EXPECT_EQ(test::textOf(window), control.text) << control.id;
-      }
-    }
-    for (std::size_t i = 0; i < std::size(spins); ++i) {
-      RECT edit = test::placeIn(dialog, GetDlgItem(dialog, spins[i].first));
-      const RECT arrows = test::placeIn(dialog, GetDlgItem(dialog, spins[i].second));
-      UnionRect(&edit, &edit, &arrows);
-      EXPECT_TRUE(EqualRect(&edit, &spinPlaces[i])) << spins[i].first;
-    }
-    const RECT combo = test::placeIn(dialog, GetDlgItem(dialog, IDC_BMPFILECOMBO));
-    EXPECT_EQ(combo.left, 112);
-    EXPECT_EQ(combo.top, 16);
-    EXPECT_EQ(combo.right, 401);
+    EXPECT_EQ(test::textOf(dialog), "Edit Ship File");
+    for (const auto& [id, text] : texts) EXPECT_EQ(test::textOf(GetDlgItem(dialog, id)), text) << id;
     EXPECT_EQ(GetWindowLongA(GetDlgItem(dialog, IDC_BMPFILECOMBO), GWL_STYLE) & (CBS_SORT | CBS_DROPDOWN),
               CBS_SORT | CBS_DROPDOWN);
     // A new ship: three shield hits, width 1, transparent, no phaser (its box disabled).
@@ -201,7 +157,7 @@ TEST_F(ShipFileFormTest, TheControlsShowTheShipAndOkWritesWhatTheyShow) {
     GetClientRect(arrows, &area);
     for (const LONG y : {area.bottom - 3, area.bottom - 3, LONG{3}})
       press(arrows, {area.right / 2, y}, {area.right / 2, y});
-    whenPickerShown([] { press(image(), {10, 20}, {10, 20}); });
+    whenPickerShown([] { press(image(), shown({10, 20}), shown({10, 20})); });
     test::click(GetDlgItem(dialog, IDC_HITPOSBTN));
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITXEDIT)), "10");
     EXPECT_EQ(test::textOf(GetDlgItem(dialog, IDC_HITYEDIT)), "20");
@@ -240,7 +196,7 @@ TEST_F(ShipFileFormTest, HelpShowsTheEditorsTopic) {
                reinterpret_cast<LPARAM>(props_->control(IDC_DIREDIT)));
   std::string shown;
   edit("", [&](HWND dialog) {
-    whenShown("Orvanel Screen Saver Help", [&] {
+    test::whenShown("Orvanel Screen Saver Help", [&] {
       const HWND help = FindWindowA("#32770", "Orvanel Screen Saver Help");
       EXPECT_EQ(GetWindow(help, GW_OWNER), dialog);
       shown = test::textOf(GetDlgItem(help, IDC_HELPTEXT));
@@ -271,8 +227,8 @@ TEST_F(ShipFileFormTest, ComingBackToTheProgramRefreshesThePictureList) {
   EXPECT_EQ(before, 1);
 }
 
-// The picture sits in a 40-pixel margin inside a 2-pixel frame; a click's release picks,
-// wherever it happens, in picture coordinates.
+// A click's release picks, wherever it happens, in picture coordinates at every DPI
+// (where the picture stands is the layout test's).
 TEST_F(ShipFileFormTest, AClickOnThePicturePicksItsPixel) {
   struct Case {
     POINT down;
@@ -285,40 +241,35 @@ TEST_F(ShipFileFormTest, AClickOnThePicturePicksItsPixel) {
       {{5, 5}, {-10, 60}, {-10, 60}},  // released outside the picture
   };
   for (const Case& c : cases) {
-    RECT client{};
-    RECT place{};
-    RECT bar{};
-    whenPickerShown([&] {
-      GetClientRect(pickerWindow(), &client);
-      place = test::placeIn(pickerWindow(), image());
-      bar = test::placeIn(pickerWindow(), GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR));
-      press(image(), c.down, c.up);
-    });
+    whenPickerShown([&] { press(image(), shown(c.down), shown(c.up)); });
     EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), c.picked);
-    EXPECT_EQ(client.right, 184);
-    EXPECT_EQ(client.bottom, 134 + (bar.bottom - bar.top));
-    EXPECT_EQ(bar.bottom, client.bottom);
-    EXPECT_EQ(place.left, 42);
-    EXPECT_EQ(place.top, 42);
-    EXPECT_EQ(place.right, 142);
-    EXPECT_EQ(place.bottom, 92);
   }
+  // The last pixel the picture covers on the screen is still its last pixel.
+  whenPickerShown([] {
+    const int dpi = static_cast<int>(GetDpiForWindow(pickerWindow()));
+    const POINT corner{ShownLength(100, dpi) - 1, ShownLength(50, dpi) - 1};
+    press(image(), corner, corner);
+  });
+  EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), (Point{99, 49}));
 }
 
+// The picture shows scaled with the screen; the status bar speaks of the picture's pixel
+// under the mouse.
 TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) {
   std::string positionBefore, positionAfter, colourBefore, colourAfter;
   COLORREF swatch = 0;
+  COLORREF shownPixel = 0;
   SetCursorPos(0, 0);  // the real pointer must not move over the picture
   whenPickerShown([&] {
     positionBefore = status(1);
-    SendMessageA(image(), WM_MOUSEMOVE, 0, MAKELPARAM(12, 7));
+    SendMessageA(image(), WM_MOUSEMOVE, 0, shownParam({12, 7}));
     positionAfter = status(1);
     SendMessageA(pickerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   EXPECT_EQ(picker().PickPosition(ship("ship.bmp")), (Point{-1, -1}));
   whenPickerShown([&] {
     colourBefore = status(1);
-    SendMessageA(image(), WM_MOUSEMOVE, 0, MAKELPARAM(12, 7));
+    SendMessageA(image(), WM_MOUSEMOVE, 0, shownParam({12, 7}));
     colourAfter = status(1);
     const HWND bar = GetDlgItem(pickerWindow(), IDC_POSSTATUSBAR);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -327,6 +278,10 @@ TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) 
     const HDC dc = GetDC(bar);
     swatch = GetPixel(dc, (panel.left + panel.right) / 2, (panel.top + panel.bottom) / 2);
     ReleaseDC(bar, dc);
+    RedrawWindow(image(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC picture = GetDC(image());
+    shownPixel = GetPixel(picture, shown({12, 7}).x, shown({12, 7}).y);
+    ReleaseDC(image(), picture);
     SendMessageA(pickerWindow(), WM_COMMAND, IDCANCEL, 0);  // Esc
   });
   EXPECT_EQ(picker().PickColour(ship("ship.bmp")), kNoColourPicked);
@@ -335,18 +290,22 @@ TEST_F(ShipFileFormTest, TheStatusBarFollowsTheMouseAndTheCloseBoxPicksNothing) 
   EXPECT_EQ(colourBefore, "R: G: B:");
   EXPECT_EQ(colourAfter, "R:FF G:80 B:00");
   EXPECT_EQ(swatch, COLORREF{kOrange});
+  EXPECT_EQ(shownPixel, COLORREF{kOrange});
 }
 
+// The system shows cursors at the screen's cursor size: the tip stays the hot spot.
 TEST_F(ShipFileFormTest, ThePictureShowsThePickCursorWithItsTipAsHotSpot) {
   ICONINFO cursor{};
+  int size = 32;
   whenPickerShown([&] {
+    size = GetSystemMetricsForDpi(SM_CXCURSOR, GetDpiForWindow(pickerWindow()));
     SendMessageA(image(), WM_SETCURSOR, reinterpret_cast<WPARAM>(image()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     GetIconInfo(GetCursor(), &cursor);
     SendMessageA(pickerWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   picker().PickPosition(ship("ship.bmp"));
   EXPECT_FALSE(cursor.fIcon);
-  EXPECT_EQ(cursor.xHotspot, 10u);
+  EXPECT_EQ(cursor.xHotspot, static_cast<DWORD>(MulDiv(10, size, 32)));
   EXPECT_EQ(cursor.yHotspot, 0u);
   if (cursor.hbmMask != nullptr) DeleteObject(cursor.hbmMask);
   if (cursor.hbmColor != nullptr) DeleteObject(cursor.hbmColor);
@@ -359,12 +318,16 @@ TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
   RECT window{};
   RECT work{};
   SCROLLINFO across{sizeof across, SIF_ALL, 0, 0, 0, 0, 0};
+  SCROLLINFO down{sizeof down, SIF_ALL, 0, 0, 0, 0, 0};
+  int dpi = 96;
   whenPickerShown([&] {
+    dpi = static_cast<int>(GetDpiForWindow(pickerWindow()));
     GetWindowRect(pickerWindow(), &window);
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     SendMessageA(image(), WM_HSCROLL, SB_PAGEDOWN, 0);
     SendMessageA(image(), WM_VSCROLL, SB_LINEDOWN, 0);
     GetScrollInfo(image(), SB_HORZ, &across);
+    GetScrollInfo(image(), SB_VERT, &down);
     press(image(), {3, 4}, {3, 4});
   });
   const Point picked = picker().PickPosition(ship("huge.bmp"));
@@ -373,7 +336,10 @@ TEST_F(ShipFileFormTest, APictureLargerThanTheScreenScrolls) {
   EXPECT_LE(window.right, work.right);
   EXPECT_LE(window.bottom, work.bottom);
   EXPECT_GT(across.nPage, 0u);
-  EXPECT_EQ(picked, (Point{static_cast<int>(across.nPage) + 3, 16 + 4}));
+  // A page across and a line (16 pixels, scaled) down, then 3 and 4 shown pixels in.
+  EXPECT_EQ(down.nPos, ScaledEdge(16, dpi));
+  EXPECT_EQ(picked, (Point{PictureCoordinate(static_cast<int>(across.nPage) + 3, 4000, ShownLength(4000, dpi)),
+                           PictureCoordinate(down.nPos + 4, 3000, ShownLength(3000, dpi))}));
 }
 
 // A screen reader reads each picture button's hint as its name.

@@ -1,6 +1,5 @@
 // Control ids of the ship file editor's and the position picker's layouts
-// (editor_dialogs.rc), shared by the layouts and the code. Plain macros: the resource
-// compiler reads this file too.
+// (dialog_layouts.h), shared by the layouts and the Win32 forms.
 #pragma once
 
 // Ship file editor ("SHIPFILE"). A spin field is an edit with its arrows beside it.
@@ -37,7 +36,7 @@
 #define IDC_PHASERCOLOURLBL 1631
 #define IDC_PHASERCOLOUREDIT 1632
 #define IDC_PHASERCOLOURBTN 1633
-// OKBtn, BitBtn1 (Cancel) and HelpBtn are IDOK, IDCANCEL and IDHELP.
+// OKBtn, BitBtn1 (Cancel) and HelpBtn are kOkButtonId, kCancelButtonId and kHelpButtonId.
 
 // Position picker ("GETPOS").
 #define IDC_POSIMAGE 1701

@@ -1,11 +1,9 @@
-// Control ids of the configuration dialogs' layouts (dialogs.rc), shared by the layouts
-// and the code. Plain macros: the resource compiler reads this file too.
-//
-// The string table holds each control's hint at kHintBase + its id, and the program's
-// help for topic N at kHelpTextBase + N.
+// Control ids of the configuration dialogs, shared by their layouts (dialog_layouts.h)
+// and the Win32 forms. Plain macros: the resource compiler reads this file too, for the
+// help texts, which the string table holds for topic N at kHelpTextBase + N. OK, Cancel
+// and Help are kOkButtonId, kCancelButtonId and kHelpButtonId (dialogkit/dialog_layout.h).
 #pragma once
 
-#define kHintBase 20000
 #define kHelpTextBase 30000
 
 // Properties dialog ("PROPS").
@@ -17,7 +15,6 @@
 #define IDC_TWOSAMEBTN 1006
 #define IDC_SOUNDBTN 1007
 #define IDC_BACKCOMBO 1008
-// OKBtn, CancelBtn and HelpBtn are IDOK, IDCANCEL and IDHELP.
 
 // The Ships page ("SHIPSHT").
 #define IDC_USEDPNL 1101
