@@ -27,7 +27,7 @@ orvanel_fleet_settings "$(winepath -w "$repo/fleet")"
 
 wine "$scr" /S &
 scene_job=$!
-trap 'kill "$scene_job" 2>/dev/null; wine taskkill /f /im orvanel.scr >/dev/null 2>&1; orvanel_wine_down' EXIT
+trap 'kill "$scene_job" 2>/dev/null || true; wine taskkill /f /im orvanel.scr >/dev/null 2>&1 || true; orvanel_wine_down' EXIT
 
 scene=$(first_pid_of 'orvanel\.scr /S')
 [ -n "$scene" ] || { echo "the scene did not start" >&2; exit 1; }
