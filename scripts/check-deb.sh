@@ -35,7 +35,7 @@ echo "== xscreensaver runs the installed hack from its list"
 printf 'mode:\tone\nselected:\t0\nlock:\tFalse\nfade:\tFalse\nunfade:\tFalse\nsplash:\tFalse\ntimeout:\t0:30:00\nprograms:\torvanel --root\t\\n\n' \
   > "$work/.xscreensaver"
 [ ${#as_user[@]} -gt 0 ] && chown nobody "$work" "$work/.xscreensaver"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
 export DISPLAY=":$(cat "$work/display")"
 "${as_user[@]}" env HOME="$work" xscreensaver -no-splash >"$work/xscreensaver.log" 2>&1 & daemon=$!

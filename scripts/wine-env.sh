@@ -15,7 +15,10 @@ orvanel_start_xvfb() {
   # lose it when the other run ends.
   local number
   number=$(mktemp) || return 1
-  Xvfb -displayfd 3 -screen 0 "${ORVANEL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  # -noreset: by default Xvfb starts itself afresh each time its last client leaves, and
+  # a connection made during that reset fails ("no X display"), which a test that takes
+  # a screenshot between two Wine programs would meet about once in a hundred tries.
+  Xvfb -displayfd 3 -noreset -screen 0 "${ORVANEL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   orvanel_xvfb_pid=$!
   for _ in $(seq 300); do
     if grep -qx '[0-9][0-9]*' "$number"; then

@@ -32,8 +32,10 @@ class Xvfb:
 
     def __init__(self, size="800x600"):
         read, write = os.pipe()
+        # -noreset: a connection made while Xvfb starts afresh after its last client
+        # left would fail (see scripts/wine-env.sh).
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", f"{size}x24", "-nolisten", "tcp"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as number:
