@@ -51,7 +51,9 @@ SceneWindow::SceneWindow(Application& app, const FormStyle& style)
       screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
               std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
 
-SceneWindow::~SceneWindow() { stopTimer(); }
+SceneWindow::~SceneWindow() {
+  if (timerEnabled_ && handle() != nullptr) KillTimer(handle(), kTimerId);
+}
 
 void SceneWindow::attach(std::unique_ptr<SceneForm> form) {
   form_ = std::move(form);
@@ -144,27 +146,10 @@ void SceneWindow::setInterval(int milliseconds) {
 
 void SceneWindow::applyTimer() {
   if (handle() == nullptr) return;
-  stopTimer();
-  if (!timerEnabled_) return;
-  // The application's loop paces the ticks itself, at a third of the requests to Wine's
-  // server that a timer message costs; another loop (a test's, one before Run) gets
-  // timer messages.
-  if (app().running()) {
-    app().setPace([this] { tick(); }, timerInterval_);
-    paced_ = true;
-  } else {
+  if (timerEnabled_)
     SetTimer(handle(), kTimerId, static_cast<UINT>(std::max(timerInterval_, 0)), nullptr);
-  }
-}
-
-void SceneWindow::stopTimer() {
-  if (paced_) app().setPace(nullptr, 0);
-  paced_ = false;
-  if (handle() != nullptr) KillTimer(handle(), kTimerId);
-}
-
-void SceneWindow::tick() {
-  if (form_) runHandler([this] { form_->TimerTick(); });
+  else
+    KillTimer(handle(), kTimerId);
 }
 
 void SceneWindow::present() {
@@ -196,7 +181,7 @@ void SceneWindow::copyToWindow(HDC dc, const Rect& rect) {
 LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
-      if (wParam == kTimerId) tick();
+      if (wParam == kTimerId && form_) runHandler([this] { form_->TimerTick(); });
       return 0;
     case WM_ACTIVATEAPP:
       // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back.
@@ -227,7 +212,7 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void SceneWindow::FormClose() {
-  stopTimer();
+  KillTimer(handle(), kTimerId);
   timerEnabled_ = false;
   setInputHook(nullptr);
   if (form_) form_->FormClose();
