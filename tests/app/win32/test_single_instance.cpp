@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <atomic>
-#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +15,9 @@ namespace {
 
 // Threads of one process race as processes do: every claim but one must lose, however
 // close together they come. Each round has a name of its own, since claims are never
-// given back while the process lives.
+// given back while the process lives. The starts are lined up by spinning on a counter:
+// std::latch, whose wait this compiler's library builds on Windows without a futex, now
+// and then missed its wake-up and hung the test program (about one run in a hundred).
 TEST(SingleInstance, OfStartsRacingForTheNameExactlyOneWins) {
   constexpr int kRounds = 30;
   constexpr int kStarts = 6;
@@ -24,12 +25,13 @@ TEST(SingleInstance, OfStartsRacingForTheNameExactlyOneWins) {
     SCOPED_TRACE(round);
     const std::string name =
         "OrvanelSingleInstanceTest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(round);
-    std::latch go(kStarts);
+    std::atomic<int> arrived = 0;
     std::atomic<int> winners = 0;
     std::vector<std::thread> starts;
     for (int i = 0; i < kStarts; ++i) {
       starts.emplace_back([&] {
-        go.arrive_and_wait();
+        ++arrived;
+        while (arrived < kStarts) std::this_thread::yield();
         if (ClaimSingleInstance(name.c_str())) ++winners;
       });
     }
