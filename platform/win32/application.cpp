@@ -1,5 +1,6 @@
 #include "platform/win32/application.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace orvanel {
@@ -83,18 +84,60 @@ bool Application::isMainForm(const AppForm& form) const {
 
 void Application::Run() {
   if (forms_.empty()) return;
-  if (!guard([this] { forms_.front()->Show(); })) {
-    // A main form that cannot even be shown would leave a loop nobody can end.
-    if (!IsWindowVisible(forms_.front()->handle())) return;
+  running_ = true;  // before the main form shows: it may start its pace there
+  // A main form that cannot even be shown would leave a loop nobody can end.
+  if (guard([this] { forms_.front()->Show(); }) || IsWindowVisible(forms_.front()->handle())) {
+    MSG msg;
+    while (nextMessage(msg)) {
+      bool handled = false;
+      // A copy: the hook may end the main form, and with it the installed hook.
+      if (MessageHook hook = hook_) guard([&] { hook(toMessage(msg), handled); });
+      if (handled || dialogTook(msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
   }
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    bool handled = false;
-    // A copy: the hook may end the main form, and with it the installed hook.
-    if (MessageHook hook = hook_) guard([&] { hook(toMessage(msg), handled); });
-    if (handled || dialogTook(msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+  running_ = false;
+}
+
+void Application::setPace(std::function<void()> tick, int milliseconds) {
+  paceTick_ = std::move(tick);
+  // No shorter than a timer message's shortest period.
+  paceInterval_ = std::chrono::milliseconds(std::max<int>(milliseconds, USER_TIMER_MINIMUM));
+  paceDue_ = std::chrono::steady_clock::now() + paceInterval_;
+}
+
+// Waiting comes first, and returns at once while a message is queued; GetMessage would
+// look into the queue once more before each wait, and fetch a timer message after it:
+// three requests to Wine's server a tick where a wait that times out is one. After a look
+// that found nothing the wait asks for news alone, as GetMessage's does, so that a queue
+// state that no look can take never keeps the loop spinning. A tick may look into the
+// queue itself (Windows does, inside many calls), and a look marks what is queued as no
+// longer news: so after a tick the wait takes whatever is queued, or a quit posted by the
+// tick would wait for a message that never comes.
+bool Application::nextMessage(MSG& msg) {
+  for (;;) {
+    DWORD wait = INFINITE;
+    if (paceTick_) {
+      const auto left = paceDue_ - std::chrono::steady_clock::now();
+      wait = left.count() <= 0
+                 ? 0
+                 : static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    }
+    if (MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, queueMayHoldSeen_ ? MWMO_INPUTAVAILABLE : 0) ==
+        WAIT_TIMEOUT) {
+      if (!paceTick_) continue;
+      // Periods that passed while a handler ran give one tick, at once, as a timer's do;
+      // the next stays on the pace's beat.
+      const auto missed = (std::chrono::steady_clock::now() - paceDue_) / paceInterval_;
+      paceDue_ += paceInterval_ * (std::max<decltype(missed)>(missed, 0) + 1);
+      // A copy: the tick may end or change the pace.
+      if (std::function<void()> tick = paceTick_) tick();
+      queueMayHoldSeen_ = true;
+      continue;
+    }
+    queueMayHoldSeen_ = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE;
+    if (queueMayHoldSeen_) return msg.message != WM_QUIT;
   }
 }
 

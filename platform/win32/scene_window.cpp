@@ -51,9 +51,7 @@ SceneWindow::SceneWindow(Application& app, const FormStyle& style)
       screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
               std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
 
-SceneWindow::~SceneWindow() {
-  if (timerEnabled_ && handle() != nullptr) KillTimer(handle(), kTimerId);
-}
+SceneWindow::~SceneWindow() { stopTimer(); }
 
 void SceneWindow::attach(std::unique_ptr<SceneForm> form) {
   form_ = std::move(form);
@@ -146,10 +144,27 @@ void SceneWindow::setInterval(int milliseconds) {
 
 void SceneWindow::applyTimer() {
   if (handle() == nullptr) return;
-  if (timerEnabled_)
+  stopTimer();
+  if (!timerEnabled_) return;
+  // The application's loop paces the ticks itself, at a third of the requests to Wine's
+  // server that a timer message costs; another loop (a test's, one before Run) gets
+  // timer messages.
+  if (app().running()) {
+    app().setPace([this] { tick(); }, timerInterval_);
+    paced_ = true;
+  } else {
     SetTimer(handle(), kTimerId, static_cast<UINT>(std::max(timerInterval_, 0)), nullptr);
-  else
-    KillTimer(handle(), kTimerId);
+  }
+}
+
+void SceneWindow::stopTimer() {
+  if (paced_) app().setPace(nullptr, 0);
+  paced_ = false;
+  if (handle() != nullptr) KillTimer(handle(), kTimerId);
+}
+
+void SceneWindow::tick() {
+  if (form_) runHandler([this] { form_->TimerTick(); });
 }
 
 void SceneWindow::present() {
@@ -181,7 +196,7 @@ void SceneWindow::copyToWindow(HDC dc, const Rect& rect) {
 LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
-      if (wParam == kTimerId && form_) runHandler([this] { form_->TimerTick(); });
+      if (wParam == kTimerId) tick();
       return 0;
     case WM_ACTIVATEAPP:
       // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back.
@@ -212,7 +227,7 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void SceneWindow::FormClose() {
-  KillTimer(handle(), kTimerId);
+  stopTimer();
   timerEnabled_ = false;
   setInputHook(nullptr);
   if (form_) form_->FormClose();

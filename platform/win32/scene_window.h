@@ -4,7 +4,8 @@
 // owned by the application window (so it has no taskbar button), black. Given a style
 // of its own it is that window instead (the preview's child window), with a buffer the
 // size of the style's bounds until the form sets new ones. It implements FormHost and
-// the form's Timer: the form draws into an owned 24-bit top-down screen buffer and marks
+// the form's Timer (paced by the application's loop while it runs, by timer messages
+// before): the form draws into an owned 24-bit top-down screen buffer and marks
 // rectangles; after each handler (FormShow, a timer tick, an input event) each marked
 // rectangle is copied to the window, as 4-byte pixels in bands of rows, through the
 // window's own device context (CS_OWNDC, taken once), and WM_PAINT copies from the same
@@ -68,6 +69,8 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void present();
   void copyToWindow(HDC dc, const Rect& rect);
   void applyTimer();
+  void stopTimer();
+  void tick();
   void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
@@ -80,6 +83,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   bool handlerRunning_ = false;
   bool cursorHidden_ = false;
   bool timerEnabled_ = false;
+  bool paced_ = false;  // ticking by the application's pace rather than timer messages
   int timerInterval_ = 0;
 };
 

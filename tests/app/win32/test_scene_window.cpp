@@ -122,6 +122,27 @@ TEST_F(SceneWindowTest, TheLoopRunsTicksAndTranslatedInputUntilTheFormClosesAndO
   EXPECT_EQ(events.back().kind, InputKind::KeyPressed);
 }
 
+TEST_F(SceneWindowTest, ATickMayChangeItsIntervalAndCloseTheFormWhichEndsTheTicksAndTheLoop) {
+  SceneWindow& window = makeWindow();
+  int ticks = 0;
+  form->onShow = [&] {
+    window.setInterval(10);
+    window.setEnabled(true);
+  };
+  form->onTick = [&] {
+    ++ticks;
+    if (ticks == 1) window.setInterval(20);  // replaces the pace that is running this tick
+    if (ticks == 3) window.close();
+  };
+
+  app.Run();
+
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(form->closes, 1);
+  EXPECT_EQ(window.handle(), nullptr);
+  EXPECT_TRUE(errors.empty());
+}
+
 // A window on a thread of its own that takes the front as soon as it exists, as another
 // program's window would. This thread keeps taking its messages while waiting for the
 // other, which activation may send messages across.
