@@ -53,14 +53,6 @@ using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-bool samePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  const std::size_t bytes = static_cast<std::size_t>(a.width()) * Bitmap::kBytesPerPixel;
-  for (int y = 0; y < a.height(); ++y)
-    if (std::memcmp(a.row(y), b.row(y), bytes) != 0) return false;
-  return true;
-}
-
 std::int64_t minorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -158,7 +150,7 @@ int run(int argc, char** argv) {
       nextStates[i] = battle.form().State;
     }
     recoveries += battle.form().recoveries();
-    if (!memoryOnly && !samePixels(window, battle.host().screen()))
+    if (!memoryOnly && !SamePixels(window, battle.host().screen()))
       throw std::runtime_error("the window's picture no longer shows the screen's");
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
