@@ -81,7 +81,6 @@ void MoveContents(const Bitmap& from, Bitmap& to, ScrollDirection direction, int
   }
 }
 
-
 }  // namespace
 
 void TMainForm::DrawStarField(Bitmap& Bitmap, const Rect& Rect) {
