@@ -104,4 +104,12 @@ void Bitmap::setPixel(int x, int y, Color c) {
   p[2] = redOf(c);
 }
 
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  const std::size_t rowBytes = static_cast<std::size_t>(a.width()) * Bitmap::kBytesPerPixel;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.row(y), b.row(y), rowBytes) != 0) return false;
+  return true;
+}
+
 }  // namespace orvanel

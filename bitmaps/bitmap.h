@@ -101,4 +101,7 @@ class Bitmap {
 // The whole of a picture, as a rectangle.
 inline Rect BoundsOf(const Bitmap& bitmap) { return {0, 0, bitmap.width(), bitmap.height()}; }
 
+// Whether two pictures have the same size and the same pixels (row padding aside).
+bool SamePixels(const Bitmap& a, const Bitmap& b);
+
 }  // namespace orvanel

@@ -1,10 +1,13 @@
 // FormHost: what a portable form asks of the window and the application that host it.
 //
 // The form draws into screen(), a 24-bit picture of exactly what its window shows, and
-// marks what it changed with invalidate(); after each handler returns (a timer tick, an
-// input event, FormShow) the host copies the marked rectangles to the window, each in one
-// step, and repaints from the same picture whenever the window needs it. So drawing is
-// flicker-free by construction and a test can read "the screen" from the picture.
+// marks what it changed with invalidate(); a form that moved its whole picture in place
+// says so with screenScrolled(). After each handler returns (a timer tick, an input
+// event, FormShow) the host has the window scroll its own pixels likewise, then copies
+// the marked rectangles to it, each in one step (platform/window_update.h keeps that
+// bookkeeping for every host), and repaints from the same picture whenever the window
+// needs it. So drawing is flicker-free by construction and a test can read "the screen"
+// from the picture.
 #pragma once
 
 #include "bitmaps/bitmap.h"
@@ -27,6 +30,10 @@ class FormHost {
 
   virtual Bitmap& screen() = 0;
   virtual void invalidate(const Rect& rect) = 0;
+  // The form moved its whole screen picture in place by `by`. What this handler marked
+  // before moves with it, and what the move uncovered counts as marked: the form marks
+  // only what it drew after moving.
+  virtual void screenScrolled(Point by) = 0;
 
   // The size of the whole primary screen, in pixels.
   virtual Point screenSize() const = 0;

@@ -49,6 +49,10 @@ void DrawPlanet(const std::unique_ptr<Bitmap>& planet, Bitmap& bitmap, std::int6
   if (planet) BlitTransparent(*planet, bitmap, Saturated(x), Saturated(y));
 }
 
+// A star of the largest size covers its point and this many pixels to its right and
+// below: so far a strip's stars reach into what lies beside it.
+constexpr int kStarReach = 2;
+
 enum ScrollDirection : std::uint8_t { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
 
 // As ScrollBitmap(to, direction, count), with the contents taken from `from`, a picture
@@ -76,10 +80,6 @@ void MoveContents(const Bitmap& from, Bitmap& to, ScrollDirection direction, int
       break;
   }
 }
-
-// A star of the largest size covers its point and this many pixels to its right and
-// below: so far a strip's stars reach into what lies beside it.
-constexpr int kStarReach = 2;
 
 }  // namespace
 
@@ -154,11 +154,11 @@ void TMainForm::BuildBackground(TBackgroundKind Kind) {
   }
 }
 
-void TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State) {
-  StepBackdropChange(Bitmap, Bitmap, Change, State);
+Rect TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State) {
+  return StepBackdropChange(Bitmap, Bitmap, Change, State);
 }
 
-void TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change,
+Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change,
                                    TSceneState State) {
   const int W = Bitmap.width();
   const int H = Bitmap.height();
@@ -203,13 +203,20 @@ void TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
       break;
     }
     default:
-      return;
+      return {};
   }
   DrawStarField(Bitmap, strip);
   // Each planet lands exactly on its image that the scroll moved, now over the new
   // strip's stars too. One that has not yet reached the screen is cut away whole.
+  // In a step that moves the picture in place, a planet outside the strip and its
+  // stars' reach draws again the very pixels that the move brought there: the step
+  // before drew it at the same place relative to them, and a keyed copy over its own
+  // copy changes nothing. So such a step changes nothing outside what it returns. (The
+  // first step, from the old backdrop, may draw a planet too large for its half outside
+  // the strip.)
   DrawPlanet(Change.Planet1, Bitmap, Change.Planet1X + dx, Change.Planet1Y + dy);
   DrawPlanet(Change.Planet2, Bitmap, Change.Planet2X + dx, Change.Planet2Y + dy);
+  return IntersectRect({strip.Left, strip.Top, strip.Right + kStarReach, strip.Bottom + kStarReach}, BoundsOf(Bitmap));
 }
 
 

@@ -101,10 +101,13 @@ class TMainForm {
   Point RandomPlanetPos(const Bitmap& Picture, bool InLeftHalf);
   void PrepareBackdropChange(TBackdropChange& Change);
   void BuildBackground(TBackgroundKind Kind);
-  void StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+  // One step of the change in `State`: moves Bitmap's contents in place and draws what
+  // the move uncovered. Returns the part of Bitmap that the step drew beyond moving (the
+  // uncovered strip and how far its stars reach past it); empty for any other state.
+  Rect StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
   // The same step with the old contents moved from `From`, a picture of Bitmap's size,
   // in one copy instead of in place.
-  void StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+  Rect StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
 
   // Sounds.
   void PlayResSound(const std::string& Name, bool Wait);

@@ -317,15 +317,25 @@ void TMainForm::StepChange() {
   // not in the backdrop and then copied: its first step moves the backdrop onto the
   // screen (which also clears what the battle left), the others move the screen in
   // place. The backdrop takes the new space bit by bit as it settles (SettleBackdrop),
-  // so it is whole when the change ends, without a copy of its own.
+  // so it is whole when the change ends, without a copy of its own. A step in place is
+  // presented as the scroll it is: the window moves its own pixels and takes from the
+  // screen only what the step drew beyond moving.
   Bitmap& screen = host_.screen();
   if (screen.width() != Backdrop->width() || screen.height() != Backdrop->height()) {
     StepBackdropChange(*Backdrop, BackdropChange, State);  // a screen of another size: step the backdrop itself
     ShowBackground();
   } else {
-    StepBackdropChange(changeOnScreen_ ? screen : *Backdrop, screen, BackdropChange, State);
+    const int seamBefore = BackdropChange.Seam;
+    const Rect drawn = StepBackdropChange(changeOnScreen_ ? screen : *Backdrop, screen, BackdropChange, State);
+    if (changeOnScreen_) {
+      const int moved = BackdropChange.Seam - seamBefore;
+      const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
+      host_.screenScrolled(horizontal ? Point{moved, 0} : Point{0, moved});
+      InvalidateScreen(drawn);
+    } else {
+      InvalidateScreen(BoundsOf(screen));
+    }
     changeOnScreen_ = true;
-    InvalidateScreen(BoundsOf(screen));
     SettleBackdrop();
   }
   if (BackdropChange.Seam != SeamAtEnd(State, *Backdrop)) return;

@@ -4,7 +4,9 @@
 # a fleet of large pictures (its ten ships stretched to 1200x600), for several seeds: the
 # mean, 99th percentile and worst tick time of each battle, each as a ratio to one memcpy
 # of a frame measured in the same run, and the peak resident memory (from a second run
-# that leaves out the presenting copy, see tools/battle_timing_main.cpp). The summary
+# that leaves out the presenting copy, see tools/battle_timing_main.cpp), and beside them
+# the 99th percentile and worst tick with the window's scroll counted as the program's
+# own memmove rather than the display system's work. The summary
 # gives, for each size and fleet, the largest of those over the seeds: the figures of
 # the README's table.
 #   scripts/bench-battle.sh [--seeds="1 2 3 4 5"] [--fleets="sample large"] [--ticks=6000]
@@ -63,6 +65,8 @@ awk '
       if (field("mean_x") > mean[key]) mean[key] = field("mean_x")
       if (field("p99_x") > p99[key]) p99[key] = field("p99_x")
       if (field("worst_x") > worst[key]) worst[key] = field("worst_x")
+      if (field("p99_moved_x") > p99m[key]) p99m[key] = field("p99_moved_x")
+      if (field("worst_moved_x") > worstm[key]) worstm[key] = field("worst_moved_x")
     } else {
       if (field("peak_mb") > peak[key]) peak[key] = field("peak_mb")
       files[key] = field("files_mb")
@@ -71,6 +75,6 @@ awk '
   END {
     for (i = 1; i <= n; ++i) {
       k = order[i]
-      printf "  %-22s mean %.2fx  p99 %.2fx  worst %.2fx  peak memory %.1f MB (of it %.1f MB the fleet files, on disk in the program)\n", k, mean[k], p99[k], worst[k], peak[k], files[k]
+      printf "  %-22s mean %.2fx  p99 %.2fx  worst %.2fx  (window scroll as our memmove: p99 %.2fx  worst %.2fx)  peak memory %.1f MB (of it %.1f MB the fleet files, on disk in the program)\n", k, mean[k], p99[k], worst[k], p99m[k], worstm[k], peak[k], files[k]
     }
   }' "$results"

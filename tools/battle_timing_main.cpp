@@ -10,14 +10,21 @@
 // --ship-size stretches every ship of the fleet to that size (tools/large_fleet.h).
 // --profile-tick=N runs tick N (from 0) in profiledTick alone, for a profile of that
 // tick: valgrind --tool=callgrind --toggle-collect='*profiledTick*' ... --runs=1
-// A tick here is what the window host does for one timer message: Timer1Timer, then one
-// copy of each rectangle it marked, merged as the window merges them, into a
-// window-sized picture (the presenting). With
-// --memory-only the presenting is left out, so that the peak resident memory is the
+// A tick here is what the window host does for one timer message: Timer1Timer, then the
+// presenting into a window-sized picture as the hosts present (platform/window_update.h):
+// the window scrolls its own pixels where the form scrolled its picture, then takes one
+// copy of each rectangle marked, merged as the window merges them. A window's scroll is
+// one request that the display system carries out (GDI's BitBlt on a composited
+// Windows desktop is the graphics card's work, XCopyArea the X server's), so the tick
+// counts the program's work and the copies; the window picture is still moved, so that
+// it stays right, but outside the timed part. The same ticks with that move counted as
+// a memmove in the program (as Wine moves a window surface) are reported beside them.
+// With --memory-only the presenting is left out, so that the peak resident memory is the
 // scene's own (the window's picture lives in the display server, not in the program).
-// Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us and the three
-// ratios to the memcpy, then the states whose ticks were slowest and the minor page
-// faults of the first run (memory touched for the first time); or, with
+// Prints one line: size, ticks, memcpy_us, mean_us, p99_us, worst_us, the three ratios
+// to the memcpy, and p99_moved_x and worst_moved_x with the move counted; then the
+// states whose ticks were slowest and the minor page faults of the first run (memory
+// touched for the first time); or, with
 // --memory-only, the peak resident memory, and how much of it the fleet's files take
 // (held in memory here, on the disk in the program).
 #include <algorithm>
@@ -32,7 +39,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "platform/dirty_rects.h"
+#include "platform/window_update.h"
 #include "scene/headless/headless_battle.h"
 #include "tools/large_fleet.h"
 #include "tools/options.h"
@@ -46,29 +53,22 @@ using Clock = std::chrono::steady_clock;
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// As the Win32 scene window presents: the marked rectangles merged where one copy costs
-// no more than two (a copy's fixed cost taken as 4096 pixels, as that window takes it).
-void present(const Bitmap& screen, Bitmap& window, const std::vector<Rect>& dirty) {
-  for (const Rect& r : MergeDirtyRects(dirty, 4096)) {
-    const Rect clipped = IntersectRect(r, BoundsOf(screen));
-    if (clipped.empty()) continue;
-    const std::size_t bytes = static_cast<std::size_t>(clipped.width()) * Bitmap::kBytesPerPixel;
-    for (int y = clipped.Top; y < clipped.Bottom; ++y)
-      std::memcpy(window.row(y) + clipped.Left * Bitmap::kBytesPerPixel,
-                  screen.row(y) + clipped.Left * Bitmap::kBytesPerPixel, bytes);
-  }
-}
-
 std::int64_t minorFaults() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_minflt;
 }
 
+// The window picture follows what the host presented last, all of it.
+void followWindow(Bitmap& window, const HeadlessHost& host) {
+  ScrollWindowPixels(window, host.presented());
+  CopyMarkedRects(host.screen(), window, host.presented());
+}
+
 // One tick with its presenting, out of line so that a profiler can pick it out.
 [[gnu::noinline]] void profiledTick(HeadlessBattle& battle, Bitmap& window, bool presenting) {
   battle.tick();
-  if (presenting) present(battle.host().screen(), window, battle.host().dirtyRects());
+  if (presenting) followWindow(window, battle.host());
 }
 
 int run(int argc, char** argv) {
@@ -106,6 +106,7 @@ int run(int argc, char** argv) {
   // the work is the same every time, so what the slower runs add is the machine's other
   // load (a shared machine preempts for milliseconds), not the scene's cost.
   std::vector<double> tickTimes(static_cast<std::size_t>(ticks), 1e300);
+  std::vector<double> movedTimes(tickTimes);  // with the window's scroll as a memmove of ours
   std::vector<TSceneState> tickStates(static_cast<std::size_t>(ticks)), nextStates(tickStates);
   std::vector<std::int64_t> tickFaults(static_cast<std::size_t>(ticks));
   std::int64_t recoveries = 0;
@@ -113,6 +114,10 @@ int run(int argc, char** argv) {
     // One run only measures memory: it takes the files, so that they are held once.
     HeadlessBattle battle(setup, memoryOnly ? std::move(files) : files, effects);
     battle.start();
+    if (!memoryOnly) {
+      window.setSize(setup.screenSize.X, setup.screenSize.Y);  // black, as the window first paints
+      followWindow(window, battle.host());
+    }
     for (std::size_t i = 0; i < tickTimes.size(); ++i) {
       if (!memoryOnly && i % 200 == 0) {
         const auto t0 = Clock::now();
@@ -125,15 +130,28 @@ int run(int argc, char** argv) {
       const auto t0 = Clock::now();
       if (static_cast<std::int64_t>(i) == profileTick) {
         profiledTick(battle, window, !memoryOnly);
+        tickTimes[i] = movedTimes[i] = microseconds(Clock::now() - t0);
       } else {
         battle.tick();
-        if (!memoryOnly) present(battle.host().screen(), window, battle.host().dirtyRects());
+        const auto ticked = Clock::now();
+        Clock::duration move{}, copies{};
+        if (!memoryOnly) {
+          const WindowUpdate::Steps& steps = battle.host().presented();
+          ScrollWindowPixels(window, steps);  // the display system's work
+          const auto moved = Clock::now();
+          CopyMarkedRects(battle.host().screen(), window, steps);
+          move = moved - ticked;
+          copies = Clock::now() - moved;
+        }
+        tickTimes[i] = std::min(tickTimes[i], microseconds(ticked - t0 + copies));
+        movedTimes[i] = std::min(movedTimes[i], microseconds(ticked - t0 + move + copies));
       }
-      tickTimes[i] = std::min(tickTimes[i], microseconds(Clock::now() - t0));
       if (run == 0) tickFaults[i] = minorFaults() - faultsBefore;
       nextStates[i] = battle.form().State;
     }
     recoveries += battle.form().recoveries();
+    if (!memoryOnly && !SamePixels(window, battle.host().screen()))
+      throw std::runtime_error("the window's picture no longer shows the screen's");
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
   if (memoryOnly) {
@@ -149,9 +167,13 @@ int run(int argc, char** argv) {
   const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
   const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
   const double worst = sorted.back();
+  std::sort(movedTimes.begin(), movedTimes.end());
+  const double p99Moved = movedTimes[std::min(movedTimes.size() - 1, movedTimes.size() * 99 / 100)];
+  const double worstMoved = movedTimes.back();
   std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " memcpy_us " << copy
             << " mean_us " << mean << " p99_us " << p99 << " worst_us " << worst << " mean_x " << mean / copy
-            << " p99_x " << p99 / copy << " worst_x " << worst / copy << " recoveries "
+            << " p99_x " << p99 / copy << " worst_x " << worst / copy << " p99_moved_x " << p99Moved / copy
+            << " worst_moved_x " << worstMoved / copy << " recoveries "
             << recoveries << '\n';
   std::map<TSceneState, double> worstByState;  // by the state the tick began in
   for (std::size_t i = 0; i < tickTimes.size(); ++i)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <random>
 
 #include "scene/headless/headless_battle.h"
@@ -13,14 +12,6 @@ namespace orvanel {
 namespace {
 
 constexpr char kSampleFolder[] = "C:\\Sample";
-
-bool samePixels(const Bitmap& a, const Bitmap& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  const std::size_t rowBytes = static_cast<std::size_t>(a.width()) * Bitmap::kBytesPerPixel;
-  for (int y = 0; y < a.height(); ++y)
-    if (std::memcmp(a.row(y), b.row(y), rowBytes) != 0) return false;
-  return true;
-}
 
 bool entering(TSceneState state) { return state == ssShip1Enters || state == ssShip2Enters; }
 
@@ -75,7 +66,7 @@ SoakProgress RunSoak(const SoakOptions& options, const std::function<void(const 
       const TSceneState now = battle.form().State;
       if (entering(now) && !entering(last)) ++done.battles;
       last = now;
-      if (battle.betweenBattles() && !samePixels(battle.host().screen(), *battle.form().Backdrop)) {
+      if (battle.betweenBattles() && !SamePixels(battle.host().screen(), *battle.form().Backdrop)) {
         ++done.trails;
         if (!firstTrail) firstTrail = TrailSpot{battle.ticks(), now};
       }

@@ -3,8 +3,12 @@
 //
 // The host owns the screen buffer (black at the start) and records what a window
 // would have been asked: the dirty rectangles, the pointer's visibility, the taskbar
-// button, the window's bounds (the screen's at the start) and close requests. post()
-// hands an input event to the installed hook as a real host would. The first close()
+// button, the window's bounds (the screen's at the start) and close requests. Whoever
+// drives the form calls present() after each handler, as a window host presents: it
+// takes the window's steps (platform/window_update.h) and, with keepWindow(), carries
+// them out on a window picture of its own (black at the start, as a window first
+// paints), so that a test can see what a real window would show. post()
+// hands an input event to the installed hook as a real host would, and presents. The first close()
 // runs the handler given to onClose (the form's FormClose, as a real host does); a
 // closed host forgets its hook, as the ended loop would, and counts further close
 // requests without running the handler again. The timer only keeps its settings:
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/window_update.h"
 
 namespace orvanel {
 
@@ -23,7 +28,9 @@ class HeadlessHost : public FormHost {
   explicit HeadlessHost(Point screenSize = {640, 480}, Point cursor = {0, 0});
 
   Bitmap& screen() override { return screen_; }
-  void invalidate(const Rect& rect) override { dirty_.push_back(rect); }
+  const Bitmap& screen() const { return screen_; }
+  void invalidate(const Rect& rect) override;
+  void screenScrolled(Point by) override { update_.scrolled(by); }
   Point screenSize() const override { return {screen_.width(), screen_.height()}; }
   Point cursorPos() const override { return cursor_; }
   void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
@@ -36,12 +43,23 @@ class HeadlessHost : public FormHost {
   // Driving.
   void moveCursor(Point position) { cursor_ = position; }
   void onClose(std::function<void()> handler) { onClose_ = std::move(handler); }
-  // Runs the installed hook, if any, on `event`.
+  // Runs the installed hook, if any, on `event`, then presents.
   void post(const InputEvent& event);
+  // From now on keeps a window picture that present() brings up to date.
+  void keepWindow();
+  // What a window host does after a handler: the window's steps, carried out on the
+  // kept window, if any.
+  void present();
 
   // Inspecting.
+  // What the form marked since the last clearDirty(), as it marked it.
   const std::vector<Rect>& dirtyRects() const { return dirty_; }
-  void clearDirty() { dirty_.clear(); }
+  // Forgets what was marked and scrolled, as if it had been presented.
+  void clearDirty();
+  // The steps of the last present().
+  const WindowUpdate::Steps& presented() const { return presented_; }
+  // The kept window's picture (empty without keepWindow()).
+  const Bitmap& window() const { return window_; }
   bool cursorHidden() const { return cursorHidden_; }
   bool hasTaskbarButton() const { return taskbarButton_; }
   bool otherScreensCovered() const { return otherScreensCovered_; }
@@ -55,6 +73,10 @@ class HeadlessHost : public FormHost {
   Point cursor_;
   Rect bounds_;
   std::vector<Rect> dirty_;
+  WindowUpdate update_;
+  WindowUpdate::Steps presented_;
+  bool keepsWindow_ = false;
+  Bitmap window_;
   InputHook hook_;
   std::function<void()> onClose_;
   bool cursorHidden_ = false;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "bitmaps/bgrx.h"
-#include "platform/dirty_rects.h"
 #include "platform/win32/input_translation.h"
 #include "platform/win32/dib_info.h"
 
@@ -49,7 +48,9 @@ SceneWindow::SceneWindow(Application& app, const std::string& caption)
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
     : FormWindow(app, withOwnDc(style)),
       screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
-              std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {}
+              std::max<int>(style.bounds.bottom - style.bounds.top, 0))  {
+  update_.resize(screenSize());
+}
 
 SceneWindow::~SceneWindow() { stopTimer(); }
 
@@ -77,11 +78,6 @@ void SceneWindow::runHandler(Handler&& handler) {
   app().guard(handler);
   handlerRunning_ = false;
   present();
-}
-
-void SceneWindow::invalidate(const Rect& rect) {
-  const Rect clipped = IntersectRect(rect, BoundsOf(screen_));
-  if (!clipped.empty()) dirty_.push_back(clipped);
 }
 
 Point SceneWindow::screenSize() const { return {screen_.width(), screen_.height()}; }
@@ -127,7 +123,7 @@ void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
 void SceneWindow::setBounds(const Rect& bounds) {
   screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
   // Marked rectangles may lie outside the new buffer; the form marks what it redraws.
-  dirty_.clear();
+  update_.resize(screenSize());
   SetWindowPos(handle(), nullptr, bounds.Left, bounds.Top, bounds.width(), bounds.height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -168,13 +164,31 @@ void SceneWindow::tick() {
 }
 
 void SceneWindow::present() {
-  if (handle() != nullptr && !dirty_.empty()) {
-    // The window's own device context, taken once: it stays the window's for its life
-    // and follows its place and size, so no tick asks the system for it again.
-    if (dc_ == nullptr) dc_ = GetDC(handle());
-    for (const Rect& rect : MergeDirtyRects(std::move(dirty_), kPixelsPerCopy)) copyToWindow(dc_, rect);
+  const WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerCopy);
+  if (handle() == nullptr || (steps.by == Point{} && steps.copies.empty())) return;
+  // The window's own device context, taken once: it stays the window's for its life
+  // and follows its place and size, so no tick asks the system for it again.
+  if (dc_ == nullptr) dc_ = GetDC(handle());
+  if (steps.by != Point{}) scrollWindow(steps);
+  for (const Rect& rect : steps.copies) copyToWindow(dc_, rect);
+}
+
+void SceneWindow::scrollWindow(const WindowUpdate::Steps& steps) {
+  const RECT moved{steps.moved.Left, steps.moved.Top, steps.moved.Right, steps.moved.Bottom};
+  const RECT client{0, 0, screen_.width(), screen_.height()};
+  // What the system could not move (what the move uncovered, and whatever part of the
+  // window another window covers) comes back as a region. The copies that follow cover
+  // the uncovered part; anything left is painted from the buffer by WM_PAINT.
+  const HRGN notMoved = CreateRectRgn(0, 0, 0, 0);
+  ScrollDC(dc_, steps.by.X, steps.by.Y, &moved, &client, notMoved, nullptr);
+  for (const Rect& rect : steps.copies) {
+    const HRGN copied = CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    CombineRgn(notMoved, notMoved, copied, RGN_DIFF);
+    DeleteObject(copied);
   }
-  dirty_.clear();
+  RECT left{};
+  if (GetRgnBox(notMoved, &left) != NULLREGION) InvalidateRgn(handle(), notMoved, FALSE);
+  DeleteObject(notMoved);
 }
 
 void SceneWindow::copyToWindow(HDC dc, const Rect& rect) {

@@ -5,11 +5,14 @@
 // of its own it is that window instead (the preview's child window), with a buffer the
 // size of the style's bounds until the form sets new ones. It implements FormHost and
 // the form's Timer (paced by the application's loop while it runs, by timer messages
-// before): the form draws into an owned 24-bit top-down screen buffer and marks
-// rectangles; after each handler (FormShow, a timer tick, an input event) each marked
-// rectangle is copied to the window, as 4-byte pixels in bands of rows, through the
-// window's own device context (CS_OWNDC, taken once), and WM_PAINT copies from the same
-// buffer. The
+// before): the form draws into an owned 24-bit top-down screen buffer, marks rectangles
+// and says when it scrolled the whole buffer in place; after each handler (FormShow, a
+// timer tick, an input event) the window's own pixels are scrolled likewise (ScrollDC:
+// the system's work, done by the graphics card on a composited desktop) and each marked
+// rectangle is copied to the window (platform/window_update.h), as 4-byte pixels in bands
+// of rows, through the window's own device context (CS_OWNDC, taken once). WM_PAINT
+// copies from the same buffer, also what a scroll could not move because another window
+// covered it. The
 // form's input hook gets the input the message loop takes from the
 // queue and the application's deactivation, which Windows sends to the window procedure
 // (a child window never gets it), each translated into an input event; every message is
@@ -25,6 +28,7 @@
 #include "platform/scene_form.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/screen_covers.h"
+#include "platform/window_update.h"
 
 namespace orvanel {
 
@@ -43,7 +47,8 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
 
   // FormHost
   Bitmap& screen() override { return screen_; }
-  void invalidate(const Rect& rect) override;
+  void invalidate(const Rect& rect) override { update_.mark(rect); }
+  void screenScrolled(Point by) override { update_.scrolled(by); }
   Point screenSize() const override;
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
@@ -67,6 +72,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   template <class Handler>
   void runHandler(Handler&& handler);
   void present();
+  void scrollWindow(const WindowUpdate::Steps& steps);
   void copyToWindow(HDC dc, const Rect& rect);
   void applyTimer();
   void stopTimer();
@@ -76,7 +82,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   std::unique_ptr<SceneForm> form_;
   ScreenCovers covers_;
   Bitmap screen_;
-  std::vector<Rect> dirty_;
+  WindowUpdate update_;
   HDC dc_ = nullptr;  // the window's own device context, once presenting has taken it
   std::vector<std::uint32_t> staging_;  // a band of rows as 4-byte pixels, for the window
   InputHook inputHook_;

@@ -124,11 +124,19 @@ void X11Presenter::destroyImage() {
   image_ = nullptr;
 }
 
-void X11Presenter::put(const Bitmap& screen, const std::vector<Rect>& rects) {
-  if (image_ == nullptr || rects.empty()) return;
+void X11Presenter::present(const Bitmap& screen, const WindowUpdate::Steps& steps) {
+  const bool scrolls = steps.by != Point{} && !steps.moved.empty();
+  if (image_ == nullptr || (steps.copies.empty() && !scrolls)) return;
+  if (scrolls) {
+    // The GC asks for graphics exposures (its default): the server reports what it
+    // could not copy.
+    XCopyArea(display_, window_, window_, gc_, steps.moved.Left, steps.moved.Top,
+              static_cast<unsigned>(steps.moved.width()), static_cast<unsigned>(steps.moved.height()),
+              steps.moved.Left + steps.by.X, steps.moved.Top + steps.by.Y);
+  }
   const Rect limit = IntersectRect(BoundsOf(screen), {0, 0, size_.X, size_.Y});
   auto* pixels = reinterpret_cast<std::uint8_t*>(image_->data);
-  for (const Rect& wanted : rects) {
+  for (const Rect& wanted : steps.copies) {
     const Rect rect = IntersectRect(wanted, limit);
     if (rect.empty()) continue;
     WriteImageRows(screen, rect, layout_, pixels, image_->bytes_per_line);
@@ -140,8 +148,10 @@ void X11Presenter::put(const Bitmap& screen, const std::vector<Rect>& rects) {
       XPutImage(display_, window_, gc_, image_, rect.Left, rect.Top, rect.Left, rect.Top, width, height);
   }
   // The server reads a shared image when it gets to the request: wait for it, so that
-  // the next frame's conversion never overwrites what is still being shown.
-  if (shared_)
+  // the next frame's conversion never overwrites what is still being shown. After a
+  // scroll, wait too: its exposures must be handled before the next scroll moves the
+  // pixels they name.
+  if (shared_ || scrolls)
     XSync(display_, False);
   else
     XFlush(display_);

@@ -2,9 +2,13 @@
 //
 // It keeps one image of the window's size in the server's pixel layout: in memory
 // shared with the X server (MIT-SHM) where the server offers it and can attach it,
-// otherwise in our own memory sent with each request (XPutImage). Each rectangle is
-// converted into the image and put at the same place in the window; put() returns once
-// the server has read the shared image, so the next conversion cannot tear a frame.
+// otherwise in our own memory sent with each request (XPutImage). A present first has
+// the server move the window's own pixels (XCopyArea of the window onto itself), then
+// converts each rectangle into the image and puts it at the same place in the window.
+// What the server could not move (a part of the window that was covered) comes back as
+// GraphicsExpose events, queued by the time present() returns, for the caller to
+// repaint. present() returns once the server has read the shared image, so the next
+// conversion cannot tear a frame.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "bitmaps/bitmap.h"
+#include "platform/window_update.h"
 #include "platform/x11/pixel_layout.h"
 
 namespace orvanel {
@@ -27,8 +32,8 @@ class X11Presenter {
 
   // Makes the image `size` large (the window's size), when it is not yet.
   void resize(Point size);
-  // Puts each of `rects` (within both the picture and the image) from `screen`.
-  void put(const Bitmap& screen, const std::vector<Rect>& rects);
+  // Carries out `steps` (their copies within both the picture and the image) from `screen`.
+  void present(const Bitmap& screen, const WindowUpdate::Steps& steps);
 
   bool sharedMemory() const { return shared_; }
 

@@ -8,12 +8,14 @@
 #include <exception>
 #include <string>
 
-#include "platform/x11/present_plan.h"
 #include "platform/x11/x11_input.h"
 
 namespace orvanel {
 
 namespace {
+
+// One image request costs about as much as copying this many more pixels.
+constexpr std::int64_t kPixelsPerRequest = 4096;
 
 // X reports a failed request asynchronously, to one handler per process. The only
 // failures the host expects are those of a window that someone else destroyed while we
@@ -61,6 +63,7 @@ X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
       presenter_(display, window, attributesOf(display, window).visual, attributesOf(display, window).depth) {
   const XWindowAttributes attributes = attributesOf(display, window);
   screen_.setSize(attributes.width, attributes.height);
+  update_.resize(screenSize());
   presenter_.resize(screenSize());
   watchedWindow = window;
   watchedWindowGone = false;
@@ -138,15 +141,9 @@ bool X11SceneHost::runHandler(Handler&& handler) {
   return ran;
 }
 
-void X11SceneHost::invalidate(const Rect& rect) {
-  const Rect clipped = IntersectRect(rect, BoundsOf(screen_));
-  if (!clipped.empty()) dirty_.push_back(clipped);
-}
-
 void X11SceneHost::present() {
   if (watchedWindowGone) return;
-  if (!dirty_.empty()) presenter_.put(screen_, PresentPlan(std::move(dirty_), screenSize()));
-  dirty_.clear();
+  if (!update_.empty()) presenter_.present(screen_, update_.take(screenSize(), kPixelsPerRequest));
   if (showFps_) drawFrameRate();
 }
 
@@ -171,6 +168,13 @@ void X11SceneHost::handle(XEvent& event) {
     case Expose:
       invalidate({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
                   event.xexpose.y + event.xexpose.height});
+      return;
+    case GraphicsExpose:  // what a scroll could not move
+      invalidate({event.xgraphicsexpose.x, event.xgraphicsexpose.y,
+                  event.xgraphicsexpose.x + event.xgraphicsexpose.width,
+                  event.xgraphicsexpose.y + event.xgraphicsexpose.height});
+      return;
+    case NoExpose:
       return;
     case ConfigureNotify:
       if (event.xconfigure.window == window_) {
@@ -197,7 +201,7 @@ void X11SceneHost::handle(XEvent& event) {
 
 void X11SceneHost::takeWindowSize(Point size) {
   screen_.setSize(std::max(size.X, 0), std::max(size.Y, 0));
-  dirty_.clear();
+  update_.resize(screenSize());
   presenter_.resize(size);
 }
 

@@ -3,9 +3,11 @@
 //
 // It implements FormHost and the form's Timer over one window: the hack's own window,
 // the root window, or a window someone else made (xscreensaver's, a test's). The form
-// draws into a 24-bit screen picture of the window's size and marks rectangles; after
-// each handler (FormShow, a timer tick, an input event) the marked rectangles are put
-// to the window (X11Presenter), and an Expose repaints from the same picture. The timer
+// draws into a 24-bit screen picture of the window's size, marks rectangles and says when
+// it scrolled the whole picture in place; after each handler (FormShow, a timer tick, an
+// input event) the window scrolls its own pixels likewise and the marked rectangles are
+// put to it (platform/window_update.h, X11Presenter), and an Expose or GraphicsExpose
+// repaints from the same picture. The timer
 // fires every interval while enabled; a tick that runs late delays the next one, ticks
 // never pile up. Input reaches the form's hook only in the hack's own window. When the
 // window changes size, the form is closed and a new one (from the factory) is shown at
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/window_update.h"
 #include "platform/scene_form.h"
 #include "platform/x11/x11_presenter.h"
 
@@ -47,7 +50,8 @@ class X11SceneHost : public FormHost, public Timer {
 
   // FormHost
   Bitmap& screen() override { return screen_; }
-  void invalidate(const Rect& rect) override;
+  void invalidate(const Rect& rect) override { update_.mark(rect); }
+  void screenScrolled(Point by) override { update_.scrolled(by); }
   Point screenSize() const override { return {screen_.width(), screen_.height()}; }
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
@@ -84,7 +88,7 @@ class X11SceneHost : public FormHost, public Timer {
   X11Presenter presenter_;
   std::unique_ptr<SceneForm> form_;
   Bitmap screen_;
-  std::vector<Rect> dirty_;
+  WindowUpdate update_;
   InputHook inputHook_;
   std::optional<Point> newSize_;
   Cursor blankCursor_ = None;

@@ -46,14 +46,19 @@ HeadlessBattle::HeadlessBattle(BattleSetup setup, MemoryFileSystem files, Plante
   WriteSoundsOn(registry_, setup.soundsOn);
   WriteBackground(registry_, setup.background);
   host_.onClose([this] { form_.FormClose(); });
+  if (setup.keepWindow) host_.keepWindow();
 }
 
-void HeadlessBattle::start() { form_.FormShow(); }
+void HeadlessBattle::start() {
+  form_.FormShow();
+  host_.present();
+}
 
 void HeadlessBattle::tick() {
   if (!timer_.enabled()) return;
   host_.clearDirty();
   form_.Timer1Timer();
+  host_.present();
   ++ticks_;
 }
 

@@ -11,7 +11,8 @@
 // The settings are planted in an in-memory registry from the setup; text is drawn in
 // fixed-size glyph boxes, sounds are recorded and the desktop is a planted picture
 // (black unless one is planted before start). tick() runs Timer1Timer only while the
-// timer is enabled, as a real timer would: a paused scene does not move.
+// timer is enabled, as a real timer would: a paused scene does not move. start(), tick()
+// and pressKey() each present what their handler marked, as a window host does.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,8 @@ struct BattleSetup {
   // "*.bmp" of folder\Planets, in name order.
   std::optional<std::vector<std::string>> ships;
   std::optional<std::vector<std::string>> planets;
+  // The host keeps a window picture that follows what it presents (HeadlessHost).
+  bool keepWindow = false;
 };
 
 class HeadlessBattle {

@@ -4,6 +4,7 @@
 // any pixel of a ship, beam, spark, flare or fireball left behind is a trail.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "fleet_builder.h"
@@ -78,6 +79,42 @@ TEST(WholeBattles, NoTrailIsLeftBetweenBattles) {
       EXPECT_EQ(battle.form().recoveries(), 0);
     }
   }
+}
+
+// The window as the hosts present it (scrolled where the scene scrolls its screen, then
+// the marked rectangles copied) shows exactly the screen after every tick: nothing a
+// step of a backdrop change draws goes unmarked, in any direction, with planets that fit
+// their half of the screen and planets far larger than the screen.
+TEST(WholeBattles, TheWindowShowsTheScreenAfterEveryTick) {
+  struct RunCase {
+    Point screen;
+    bool hostile;
+    std::uint64_t seed;
+  };
+  // Seed 6 at 333 x 211 changes the backdrop in all four directions.
+  const RunCase cases[] = {{{160, 120}, false, 1}, {{333, 211}, true, 6}, {{97, 41}, false, 3}, {{240, 90}, true, 8}};
+  std::set<TSceneState> changes;
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.screen.X << "x" << c.screen.Y << " hostile " << c.hostile << " seed "
+                                      << c.seed);
+    BattleSetup setup;
+    setup.screenSize = c.screen;
+    setup.seed = c.seed;
+    setup.ships = shipList(c.hostile);
+    setup.planets = planetList(c.hostile);
+    setup.keepWindow = true;
+    HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
+    battle.start();
+    ASSERT_TRUE(samePicture(battle.host().window(), battle.host().screen()));
+    for (int tick = 0; tick < 1500; ++tick) {
+      const TSceneState state = battle.form().State;
+      battle.tick();
+      if (state >= ssScrollRight && state <= ssScrollUp) changes.insert(state);
+      ASSERT_TRUE(samePicture(battle.host().window(), battle.host().screen()))
+          << "after tick " << battle.ticks() << " in state " << static_cast<int>(state);
+    }
+  }
+  EXPECT_EQ(changes, (std::set<TSceneState>{ssScrollRight, ssScrollLeft, ssScrollDown, ssScrollUp}));
 }
 
 // A sound player that fails once, in the middle of a battle, as any operation might.

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bitmaps/drawing.h"
 #include "display_settings.h"
 #include "platform/win32/application.h"
+#include "platform/win32/dib_info.h"
 #include "platform/win32/scene_window.h"
 
 namespace orvanel {
@@ -140,6 +144,98 @@ TEST_F(SceneWindowTest, ATickMayChangeItsIntervalAndCloseTheFormWhichEndsTheTick
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(form->closes, 1);
   EXPECT_EQ(window.handle(), nullptr);
+  EXPECT_TRUE(errors.empty());
+}
+
+// A colour for each pixel and each round of drawing, so that a pixel from the wrong
+// place or the wrong round shows.
+void paint(Bitmap& picture, const Rect& area, int round) {
+  const Rect clipped = IntersectRect(area, BoundsOf(picture));
+  for (int y = clipped.Top; y < clipped.Bottom; ++y)
+    for (int x = clipped.Left; x < clipped.Right; ++x)
+      picture.setPixel(x, y, static_cast<Color>(x * 7 + y * 13 * 256 + round * 0x3D0000) & 0xFFFFFF);
+}
+
+// The picture moved in place by `by`, as a form scrolls its screen, and what the move
+// uncovered drawn anew.
+void scrollPicture(Bitmap& picture, Point by, int round) {
+  const Bitmap before = picture;
+  CopyRect(before, BoundsOf(before), picture, by.X, by.Y);
+  const int w = picture.width();
+  const int h = picture.height();
+  paint(picture, by.X >= 0 ? Rect{0, 0, by.X, h} : Rect{w + by.X, 0, w, h}, round);
+  paint(picture, by.Y >= 0 ? Rect{0, 0, w, by.Y} : Rect{0, h + by.Y, w, h}, round);
+}
+
+// The first pixel where the window, read back from its own device context, differs from
+// its screen picture.
+std::optional<Point> firstDifference(SceneWindow& window) {
+  const Bitmap& picture = window.screen();
+  const int w = picture.width();
+  const int h = picture.height();
+  const BITMAPINFO info = TopDownBgrx32Info(w, h);
+  void* bits = nullptr;
+  const HDC memory = CreateCompatibleDC(nullptr);
+  const HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, dib);
+  const HDC dc = GetDC(window.handle());
+  BitBlt(memory, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+  ReleaseDC(window.handle(), dc);
+  GdiFlush();
+  std::optional<Point> found;
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (int y = 0; y < h && !found; ++y)
+    for (int x = 0; x < w && !found; ++x) {
+      const std::uint32_t shown = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+      const Color asPicture = (shown >> 16 & 0xFF) | (shown & 0xFF00) | (shown & 0xFF) << 16;
+      if (asPicture != picture.pixel(x, y)) found = Point{x, y};
+    }
+  SelectObject(memory, previous);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  return found;
+}
+
+// The window scrolls its own pixels where the form scrolled its picture, and takes only
+// what was marked and what the scroll uncovered: after every tick, in every direction,
+// two scrolls in one tick and a mark made before a scroll included, it shows exactly the
+// picture.
+TEST_F(SceneWindowTest, AfterScrollStepsTheWindowShowsExactlyThePicture) {
+  SceneWindow& window = makeWindow();
+  const std::vector<std::vector<Point>> ticks = {{{30, 0}}, {{-30, 0}}, {{0, 30}},  {{0, -30}},
+                                                 {{0, -30}, {0, -30}}, {{7, -5}}, {{0, 0}}};
+  std::size_t tick = 0;
+  int round = 0;
+  std::vector<std::string> mismatches;
+  form->onShow = [&] {
+    paint(window.screen(), BoundsOf(window.screen()), round++);
+    window.invalidate(BoundsOf(window.screen()));
+    window.setInterval(1);
+    window.setEnabled(true);
+  };
+  form->onTick = [&] {
+    // What the tick before presented.
+    if (const auto where = firstDifference(window))
+      mismatches.push_back("after tick " + std::to_string(tick) + " at " + std::to_string(where->X) + "," +
+                           std::to_string(where->Y));
+    if (tick == ticks.size()) {
+      window.close();
+      return;
+    }
+    const Rect square{100, 100, 140, 120};
+    paint(window.screen(), square, round++);
+    window.invalidate(square);
+    for (const Point by : ticks[tick]) {
+      scrollPicture(window.screen(), by, round++);
+      window.screenScrolled(by);
+    }
+    ++tick;
+  };
+
+  app.Run();
+
+  EXPECT_EQ(tick, ticks.size());
+  EXPECT_EQ(mismatches, std::vector<std::string>{});
   EXPECT_TRUE(errors.empty());
 }
 

@@ -1,4 +1,4 @@
-// The X11 host's pieces that need no X server: the present plan, the pixel layouts of
+// The X11 host's pieces that need no X server: the pixel layouts of
 // the server's images, the translation of X events, wave files and the disk's names.
 #include <gtest/gtest.h>
 
@@ -13,22 +13,11 @@
 #include "base/errors.h"
 #include "platform/x11/pixel_layout.h"
 #include "platform/x11/posix_file_system.h"
-#include "platform/x11/present_plan.h"
 #include "platform/x11/wave_file.h"
 #include "platform/x11/x11_input.h"
 
 namespace orvanel {
 namespace {
-
-TEST(PresentPlan, ClipsToTheWindowAndMergesWhatPays) {
-  // A ship's trail and the ship beside it are one copy; a far corner is its own; what
-  // lies beyond a window that is being made smaller is not put at all.
-  const std::vector<Rect> plan = PresentPlan({{100, 100, 110, 140}, {110, 100, 170, 140}, {0, 0, 4, 4},
-                                             {700, 500, 900, 700}, {-20, 590, 30, 650}},
-                                            {800, 600});
-  EXPECT_EQ(plan, (std::vector<Rect>{{100, 100, 170, 140}, {0, 0, 4, 4}, {700, 500, 800, 600}, {0, 590, 30, 600}}));
-  EXPECT_TRUE(PresentPlan({{10, 10, 20, 20}}, {0, 0}).empty());
-}
 
 Bitmap sample() {
   Bitmap picture(3, 2);

@@ -1,0 +1,91 @@
+#include "platform/window_update.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "bitmaps/drawing.h"
+#include "platform/dirty_rects.h"
+
+namespace orvanel {
+
+namespace {
+
+Rect offsetBy(const Rect& r, Point by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+         outer.Bottom >= inner.Bottom;
+}
+
+}  // namespace
+
+void WindowUpdate::resize(Point pictureSize) {
+  size_ = pictureSize;
+  scroll_ = {};
+  marked_.clear();
+}
+
+void WindowUpdate::mark(const Rect& rect) {
+  const Rect clipped = IntersectRect(rect, {0, 0, size_.X, size_.Y});
+  if (!clipped.empty()) marked_.push_back(clipped);
+}
+
+void WindowUpdate::scrolled(Point by) {
+  const Rect picture{0, 0, size_.X, size_.Y};
+  // A scroll of the picture's size or more uncovers all of it: no larger offset means more.
+  by = {std::clamp(by.X, -size_.X, size_.X), std::clamp(by.Y, -size_.Y, size_.Y)};
+  for (Rect& rect : marked_) rect = IntersectRect(offsetBy(rect, by), picture);
+  std::erase_if(marked_, [](const Rect& r) { return r.empty(); });
+  if (by.X > 0) mark({0, 0, by.X, size_.Y});
+  if (by.X < 0) mark({size_.X + by.X, 0, size_.X, size_.Y});
+  if (by.Y > 0) mark({0, 0, size_.X, by.Y});
+  if (by.Y < 0) mark({0, size_.Y + by.Y, size_.X, size_.Y});
+  scroll_ = {std::clamp(scroll_.X + by.X, -size_.X, size_.X), std::clamp(scroll_.Y + by.Y, -size_.Y, size_.Y)};
+}
+
+WindowUpdate::Steps WindowUpdate::take(Point windowSize, std::int64_t costPerCopy) {
+  const Rect picture{0, 0, size_.X, size_.Y};
+  const bool windowFollows = windowSize == size_;
+  if (!windowFollows && scroll_ != Point{}) marked_.assign(1, picture);
+  for (Rect& rect : marked_) rect = IntersectRect(rect, {0, 0, windowSize.X, windowSize.Y});
+  Steps steps;
+  steps.copies = MergeDirtyRects(std::move(marked_), costPerCopy);
+  if (windowFollows && scroll_ != Point{}) {
+    const Rect moved = IntersectRect(picture, offsetBy(picture, {-scroll_.X, -scroll_.Y}));
+    const Rect landing = offsetBy(moved, scroll_);
+    const bool copiedAnyway =
+        std::any_of(steps.copies.begin(), steps.copies.end(), [&](const Rect& r) { return holds(r, landing); });
+    if (!moved.empty() && !copiedAnyway) {
+      steps.by = scroll_;
+      steps.moved = moved;
+    }
+  }
+  scroll_ = {};
+  marked_.clear();
+  return steps;
+}
+
+void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps) {
+  const Rect from = IntersectRect(steps.moved, BoundsOf(window));
+  const Rect to = IntersectRect(BoundsOf(window), {from.Left + steps.by.X, from.Top + steps.by.Y,
+                                                   from.Right + steps.by.X, from.Bottom + steps.by.Y});
+  if (to.empty() || steps.by == Point{}) return;
+  const std::size_t bytes = static_cast<std::size_t>(to.width()) * Bitmap::kBytesPerPixel;
+  const auto moveRow = [&](int y) {
+    std::memmove(window.row(y) + static_cast<std::ptrdiff_t>(to.Left) * Bitmap::kBytesPerPixel,
+                 window.row(y - steps.by.Y) + static_cast<std::ptrdiff_t>(to.Left - steps.by.X) * Bitmap::kBytesPerPixel,
+                 bytes);
+  };
+  // Rows in the order that reads each one before it is written over.
+  if (steps.by.Y > 0) {
+    for (int y = to.Bottom - 1; y >= to.Top; --y) moveRow(y);
+  } else {
+    for (int y = to.Top; y < to.Bottom; ++y) moveRow(y);
+  }
+}
+
+void CopyMarkedRects(const Bitmap& picture, Bitmap& window, const WindowUpdate::Steps& steps) {
+  for (const Rect& rect : steps.copies) CopyRect(picture, rect, window, rect.Left, rect.Top);
+}
+
+}  // namespace orvanel
