@@ -49,37 +49,17 @@ void DrawPlanet(const std::unique_ptr<Bitmap>& planet, Bitmap& bitmap, std::int6
   if (planet) BlitTransparent(*planet, bitmap, Saturated(x), Saturated(y));
 }
 
+// Where a planet (none: nowhere) at (x, y) lies, kept within the coordinates' range.
+Rect PlanetPlace(const std::unique_ptr<Bitmap>& planet, std::int64_t x, std::int64_t y) {
+  if (!planet) return {};
+  return {Saturated(x), Saturated(y), Saturated(x + planet->width()), Saturated(y + planet->height())};
+}
+
 // A star of the largest size covers its point and this many pixels to its right and
 // below: so far a strip's stars reach into what lies beside it.
 constexpr int kStarReach = 2;
 
 enum ScrollDirection : std::uint8_t { kRight = 0, kLeft = 1, kUp = 2, kDown = 3 };
-
-// As ScrollBitmap(to, direction, count), with the contents taken from `from`, a picture
-// of the same size: in place when it is `to`, else one copy.
-void MoveContents(const Bitmap& from, Bitmap& to, ScrollDirection direction, int count) {
-  if (&from == &to) {
-    ScrollBitmap(to, direction, count);
-    return;
-  }
-  const int W = to.width();
-  const int H = to.height();
-  if (count <= 0 || count >= (direction == kRight || direction == kLeft ? W : H)) return;
-  switch (direction) {
-    case kRight:
-      CopyRect(from, {0, 0, W - count, H}, to, count, 0);
-      break;
-    case kLeft:
-      CopyRect(from, {count, 0, W, H}, to, 0, 0);
-      break;
-    case kUp:
-      CopyRect(from, {0, count, W, H}, to, 0, 0);
-      break;
-    case kDown:
-      CopyRect(from, {0, 0, W, H - count}, to, 0, count);
-      break;
-  }
-}
 
 }  // namespace
 
@@ -154,15 +134,11 @@ void TMainForm::BuildBackground(TBackgroundKind Kind) {
   }
 }
 
-Rect TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State) {
-  return StepBackdropChange(Bitmap, Bitmap, Change, State);
-}
-
-Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change,
-                                   TSceneState State) {
+std::array<Rect, 3> TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State) {
   const int W = Bitmap.width();
   const int H = Bitmap.height();
   int& Seam = Change.Seam;
+  const bool first = Seam == SeamAtStart(State, Bitmap);
   // The seam moves 30 pixels, or what is left of the way when that is less; the strip is
   // what the scroll uncovered. (dx, dy) moves a planet from its final place to where
   // the new backdrop, entering with the seam, has it now.
@@ -172,7 +148,7 @@ Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
   switch (State) {
     case ssScrollRight: {
       const int step = std::min(kScrollStep, W - Seam);
-      MoveContents(From, Bitmap, kRight, step);
+      ScrollBitmap(Bitmap, kRight, step);
       strip = {0, 0, step, H};
       Seam += step;
       dx = std::int64_t{Seam} - W;
@@ -180,7 +156,7 @@ Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
     }
     case ssScrollLeft: {
       const int step = std::min(kScrollStep, Seam);
-      MoveContents(From, Bitmap, kLeft, step);
+      ScrollBitmap(Bitmap, kLeft, step);
       strip = {W - step, 0, W, H};
       Seam -= step;
       dx = Seam;
@@ -188,7 +164,7 @@ Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
     }
     case ssScrollDown: {
       const int step = std::min(kScrollStep, H - Seam);
-      MoveContents(From, Bitmap, kDown, step);
+      ScrollBitmap(Bitmap, kDown, step);
       strip = {0, 0, W, step};
       Seam += step;
       dy = std::int64_t{Seam} - H;
@@ -196,7 +172,7 @@ Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
     }
     case ssScrollUp: {
       const int step = std::min(kScrollStep, Seam);
-      MoveContents(From, Bitmap, kUp, step);
+      ScrollBitmap(Bitmap, kUp, step);
       strip = {0, H - step, W, H};
       Seam -= step;
       dy = Seam;
@@ -208,15 +184,18 @@ Rect TMainForm::StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, 
   DrawStarField(Bitmap, strip);
   // Each planet lands exactly on its image that the scroll moved, now over the new
   // strip's stars too. One that has not yet reached the screen is cut away whole.
-  // In a step that moves the picture in place, a planet outside the strip and its
-  // stars' reach draws again the very pixels that the move brought there: the step
-  // before drew it at the same place relative to them, and a keyed copy over its own
-  // copy changes nothing. So such a step changes nothing outside what it returns. (The
-  // first step, from the old backdrop, may draw a planet too large for its half outside
-  // the strip.)
+  // After the first step, a planet outside the strip and its stars' reach draws again
+  // the very pixels that the move brought there: the step before drew it at the same
+  // place relative to them, and a keyed copy over its own copy changes nothing. On the
+  // first step a planet that reaches past the new backdrop's far edge lands on the old
+  // one, outside the strip.
+  const Rect planet1 = PlanetPlace(Change.Planet1, Change.Planet1X + dx, Change.Planet1Y + dy);
+  const Rect planet2 = PlanetPlace(Change.Planet2, Change.Planet2X + dx, Change.Planet2Y + dy);
   DrawPlanet(Change.Planet1, Bitmap, Change.Planet1X + dx, Change.Planet1Y + dy);
   DrawPlanet(Change.Planet2, Bitmap, Change.Planet2X + dx, Change.Planet2Y + dy);
-  return IntersectRect({strip.Left, strip.Top, strip.Right + kStarReach, strip.Bottom + kStarReach}, BoundsOf(Bitmap));
+  const Rect bounds = BoundsOf(Bitmap);
+  return {IntersectRect({strip.Left, strip.Top, strip.Right + kStarReach, strip.Bottom + kStarReach}, bounds),
+          first ? IntersectRect(planet1, bounds) : Rect{}, first ? IntersectRect(planet2, bounds) : Rect{}};
 }
 
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,12 +103,10 @@ class TMainForm {
   void PrepareBackdropChange(TBackdropChange& Change);
   void BuildBackground(TBackgroundKind Kind);
   // One step of the change in `State`: moves Bitmap's contents in place and draws what
-  // the move uncovered. Returns the part of Bitmap that the step drew beyond moving (the
-  // uncovered strip and how far its stars reach past it); empty for any other state.
-  Rect StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
-  // The same step with the old contents moved from `From`, a picture of Bitmap's size,
-  // in one copy instead of in place.
-  Rect StepBackdropChange(const orvanel::Bitmap& From, Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
+  // the move uncovered. Returns the parts of Bitmap that the step drew beyond moving (the
+  // uncovered strip and how far its stars reach past it and, on a change's first step,
+  // the planets' places); all empty for any other state.
+  std::array<Rect, 3> StepBackdropChange(Bitmap& Bitmap, TBackdropChange& Change, TSceneState State);
 
   // Sounds.
   void PlayResSound(const std::string& Name, bool Wait);

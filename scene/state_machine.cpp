@@ -314,27 +314,23 @@ void TMainForm::StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves) {
 
 void TMainForm::StepChange() {
   // While the change runs nothing but the change is on the screen, so it is drawn there,
-  // not in the backdrop and then copied: its first step moves the backdrop onto the
-  // screen (which also clears what the battle left), the others move the screen in
-  // place. The backdrop takes the new space bit by bit as it settles (SettleBackdrop),
-  // so it is whole when the change ends, without a copy of its own. A step in place is
-  // presented as the scroll it is: the window moves its own pixels and takes from the
-  // screen only what the step drew beyond moving.
+  // not in the backdrop and then copied: every step moves the screen in place. Between
+  // battles the screen shows exactly the backdrop (nothing a battle drew stays behind),
+  // so the first step needs no copy of the backdrop either. The backdrop takes the new
+  // space bit by bit as it settles (SettleBackdrop), so it is whole when the change
+  // ends, without a copy of its own. A step is presented as the scroll it is: the window
+  // moves its own pixels and takes from the screen only what the step drew beyond moving.
   Bitmap& screen = host_.screen();
   if (screen.width() != Backdrop->width() || screen.height() != Backdrop->height()) {
     StepBackdropChange(*Backdrop, BackdropChange, State);  // a screen of another size: step the backdrop itself
     ShowBackground();
   } else {
     const int seamBefore = BackdropChange.Seam;
-    const Rect drawn = StepBackdropChange(changeOnScreen_ ? screen : *Backdrop, screen, BackdropChange, State);
-    if (changeOnScreen_) {
-      const int moved = BackdropChange.Seam - seamBefore;
-      const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
-      host_.screenScrolled(horizontal ? Point{moved, 0} : Point{0, moved});
-      InvalidateScreen(drawn);
-    } else {
-      InvalidateScreen(BoundsOf(screen));
-    }
+    const std::array<Rect, 3> drawn = StepBackdropChange(screen, BackdropChange, State);
+    const int moved = BackdropChange.Seam - seamBefore;
+    const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
+    host_.screenScrolled(horizontal ? Point{moved, 0} : Point{0, moved});
+    for (const Rect& rect : drawn) InvalidateScreen(rect);
     changeOnScreen_ = true;
     SettleBackdrop();
   }
