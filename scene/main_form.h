@@ -12,8 +12,8 @@
 // backdrops, sounds. They are public so that tests can drive each on its own.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
