@@ -25,6 +25,10 @@
 
 namespace orvanel {
 
+// What one copy to a window costs beyond its pixels, counted in pixels: one call into the
+// system (GDI, or one X image request). Every host merges its copies at this cost.
+constexpr std::int64_t kPixelsPerWindowCopy = 4096;
+
 class WindowUpdate {
  public:
   struct Steps {

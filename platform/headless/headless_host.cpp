@@ -4,11 +4,6 @@
 
 namespace orvanel {
 
-namespace {
-// As the Win32 scene window counts a copy to its window: as much as this many more pixels.
-constexpr std::int64_t kPixelsPerCopy = 4096;
-}  // namespace
-
 HeadlessHost::HeadlessHost(Point screenSize, Point cursor)
     : screen_(screenSize.X, screenSize.Y), cursor_(cursor), bounds_{0, 0, screenSize.X, screenSize.Y} {
   update_.resize(screenSize);
@@ -37,7 +32,7 @@ void HeadlessHost::keepWindow() {
 }
 
 void HeadlessHost::present() {
-  presented_ = update_.take(screenSize(), kPixelsPerCopy);
+  presented_ = update_.take(screenSize(), kPixelsPerWindowCopy);
   if (!keepsWindow_) return;
   ScrollWindowPixels(window_, presented_);
   CopyMarkedRects(screen_, window_, presented_);

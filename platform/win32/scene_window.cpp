@@ -12,8 +12,6 @@ namespace orvanel {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
-// One copy to the window costs about as much as copying this many more pixels.
-constexpr std::int64_t kPixelsPerCopy = 4096;
 // The largest band of rows handed to the window in one copy.
 constexpr int kBandBytes = 1 << 20;
 
@@ -48,7 +46,7 @@ SceneWindow::SceneWindow(Application& app, const std::string& caption)
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
     : FormWindow(app, withOwnDc(style)),
       screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
-              std::max<int>(style.bounds.bottom - style.bounds.top, 0))  {
+              std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {
   update_.resize(screenSize());
 }
 
@@ -164,7 +162,7 @@ void SceneWindow::tick() {
 }
 
 void SceneWindow::present() {
-  const WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerCopy);
+  const WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerWindowCopy);
   if (handle() == nullptr || (steps.by == Point{} && steps.copies.empty())) return;
   // The window's own device context, taken once: it stays the window's for its life
   // and follows its place and size, so no tick asks the system for it again.

@@ -14,9 +14,6 @@ namespace orvanel {
 
 namespace {
 
-// One image request costs about as much as copying this many more pixels.
-constexpr std::int64_t kPixelsPerRequest = 4096;
-
 // X reports a failed request asynchronously, to one handler per process. The only
 // failures the host expects are those of a window that someone else destroyed while we
 // still drew on it; anything else is reported and the loop goes on.
@@ -143,7 +140,7 @@ bool X11SceneHost::runHandler(Handler&& handler) {
 
 void X11SceneHost::present() {
   if (watchedWindowGone) return;
-  if (!update_.empty()) presenter_.present(screen_, update_.take(screenSize(), kPixelsPerRequest));
+  if (!update_.empty()) presenter_.present(screen_, update_.take(screenSize(), kPixelsPerWindowCopy));
   if (showFps_) drawFrameRate();
 }
 
