@@ -7,7 +7,8 @@
 Faults it finds:
 - a file outside every win32/ folder that includes a Windows header, or a header
   from a win32/ folder (tests, tools, benchmarks and fuzzers included); the same for
-  x11/ folders and the headers of X11 and of the Linux host's libraries;
+  x11/ folders and the headers of X11, and for linux/ folders and the headers of the
+  Linux services' libraries (which the X11 side, a Linux program, may use too);
 - a portable file (outside every win32/ and x11/ folder) that names a Windows constant
   or handle type (WM_PAINT, SND_ASYNC, HWND...), in code or in a comment: portable code
   asks for what it means, and each platform's side translates;
@@ -35,13 +36,15 @@ import sys
 LAYERS = [
     ("base", ["base"], "errors, geometry, the FileSystem and Registry interfaces,\n"
                        "the atomic file write, the digit reader"),
-    ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec"),
+    ("bitmaps", ["bitmaps"], "Bitmap, BmpOps, drawing, the BMP codec, the pixel\n"
+                             "layouts of the X server's images"),
     ("ships, settings", ["ships", "settings"], "ship files, their INI engine; the settings table, RegUnit"),
     ("platform", ["platform"], "the host interfaces (FormHost, Timer, TextRenderer,\n"
                                "ResourceLoader, RandomSource, SoundPlayer,\n"
-                               "DesktopCapture), the random generator"),
-    ("hosts", ["platform/headless", "platform/win32", "platform/x11"],
-     "the headless stand-ins; the Win32 and the X11\nimplementations"),
+                               "DesktopCapture), the random generator, wave files"),
+    ("hosts", ["platform/headless", "platform/win32", "platform/x11", "platform/linux"],
+     "the headless stand-ins; the Win32 host; the X11 host;\n"
+     "the Linux services (FreeType text, ALSA sound, files)"),
     ("dialog kit", ["dialogkit"], "the dialogs' layout tables; win32/: the dialog window\n"
                                   "built from them, the common dialogs, picture lists and\n"
                                   "picture buttons"),
@@ -60,13 +63,15 @@ WINDOWS_HEADERS = {
     "dwmapi.h", "tchar.h", "htmlhelp.h", "richedit.h", "winsock2.h", "ws2tcpip.h",
     "imm.h", "dbghelp.h", "psapi.h", "tlhelp32.h", "versionhelpers.h",
 }
-# The libraries of the Linux host, by the first part of their include path.
-X11_HEADERS = ("X11/", "alsa/", "ft2build.h", "freetype/", "fontconfig/")
+# The libraries of the Linux services, by the first part of their include path.
+LINUX_HEADERS = ("alsa/", "ft2build.h", "freetype/", "fontconfig/")
 # A folder of each name holds its platform's side of the folder it sits in; nothing
-# outside such a folder includes its platform's headers, or a header from it.
+# outside such a folder includes its platform's headers, or a header from it, except
+# the sides named last, which stand on it.
 SIDES = {
-    "win32": ("a win32/ folder", "a Windows", lambda name: name.lower() in WINDOWS_HEADERS),
-    "x11": ("an x11/ folder", "an X11", lambda name: name.startswith(X11_HEADERS)),
+    "win32": ("a win32/ folder", "a Windows", lambda name: name.lower() in WINDOWS_HEADERS, ()),
+    "x11": ("an x11/ folder", "an X11", lambda name: name.startswith("X11/"), ()),
+    "linux": ("a linux/ folder", "a Linux", lambda name: name.startswith(LINUX_HEADERS), ("x11",)),
 }
 # The families of Windows constants and the handle types that the Win32 side works
 # with and portable code has no use for: messages, PlaySoundA's flags, virtual keys,
@@ -98,8 +103,13 @@ def module_of(relative, ranks):
 
 
 def side_of(relative):
-    """The platform folder (win32, x11) that a repository-relative path lies in, or None."""
+    """The platform folder (win32, x11, linux) that a repository-relative path lies in, or None."""
     return next((part for part in relative.parts[:-1] if part in SIDES), None)
+
+
+def may_use(user, side):
+    """Whether a file of platform folder `user` (or None) may include `side`'s headers."""
+    return user == side or user in SIDES[side][3]
 
 
 def is_stand_in(relative):
@@ -136,16 +146,16 @@ def include_faults(repo, ranks):
             line = text.count("\n", 0, match.start()) + 1
             where = f"{relative}:{line}: includes {kind}{name}{'>' if kind == '<' else kind}"
             if kind == "<":
-                for side, (folder, platform, belongs) in SIDES.items():
-                    if side_of(relative) != side and belongs(name):
+                for side, (folder, platform, belongs, _) in SIDES.items():
+                    if not may_use(side_of(relative), side) and belongs(name):
                         faults.append(f"{where}, {platform} header, outside {folder}")
                 continue
             target = resolve(repo, path, name)
             if target is None:
                 continue
             side = side_of(target)
-            if side is not None and side_of(relative) != side:
-                folder, platform, _ = SIDES[side]
+            if side is not None and not may_use(side_of(relative), side):
+                folder, platform, _, _ = SIDES[side]
                 faults.append(f"{where}, {platform}-side header, outside {folder}")
             if module is not None and target.parts[0] in OUTSIDE:
                 faults.append(f"{where}: {module}/ may not use {target.parts[0]}/ (outside the layers)")
@@ -210,8 +220,16 @@ def diagram():
     rule = "+" + "-" * (DIAGRAM_WIDTH - 2) + "+"
     for name, folders, about in reversed(LAYERS):
         lines.append(rule)
-        head = f"| {name:<17}" + "  ".join(f + "/" for f in folders)
-        lines.append(f"{head:<{DIAGRAM_WIDTH - 1}}|")
+        heads = [""]
+        for folder in folders:
+            joined = (heads[-1] + "  " if heads[-1] else "") + folder + "/"
+            if heads[-1] and 19 + len(joined) > DIAGRAM_WIDTH - 2:
+                heads.append(folder + "/")
+            else:
+                heads[-1] = joined
+        for index, head in enumerate(heads):
+            line = f"| {name if index == 0 else '':<17}{head}"
+            lines.append(f"{line:<{DIAGRAM_WIDTH - 1}}|")
         for text in about.split("\n"):
             lines.append(f"{'| ' + ' ' * 17 + text:<{DIAGRAM_WIDTH - 1}}|")
     lines.append(rule)

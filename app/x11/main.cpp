@@ -20,13 +20,13 @@
 #include "app/x11/hack_settings.h"
 #include "app/x11/hack_target.h"
 #include "app/x11/hosted_scene.h"
-#include "settings/memory_registry.h"
+#include "platform/linux/alsa_sound_player.h"
+#include "platform/linux/freetype_text_renderer.h"
+#include "platform/linux/posix_file_system.h"
 #include "platform/random_generator.h"
-#include "platform/x11/alsa_sound_player.h"
-#include "platform/x11/freetype_text_renderer.h"
-#include "platform/x11/posix_file_system.h"
 #include "platform/x11/x11_desktop_capture.h"
 #include "platform/x11/x11_scene_host.h"
+#include "settings/memory_registry.h"
 
 namespace {
 

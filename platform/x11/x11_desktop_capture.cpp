@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "bitmaps/drawing.h"
-#include "platform/x11/pixel_layout.h"
+#include "bitmaps/pixel_layout.h"
 
 extern char** environ;
 

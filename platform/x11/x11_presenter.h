@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "bitmaps/bitmap.h"
+#include "bitmaps/pixel_layout.h"
 #include "platform/window_update.h"
-#include "platform/x11/pixel_layout.h"
 
 namespace orvanel {
 

@@ -4,8 +4,8 @@
 
 #include "app/x11/built_in_resources.h"
 #include "app/x11/hack_settings.h"
-#include "platform/x11/wave_file.h"
 #include "platform/headless/memory_file_system.h"
+#include "platform/wave_file.h"
 #include "settings/memory_registry.h"
 #include "settings/reg_unit.h"
 

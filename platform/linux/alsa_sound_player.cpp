@@ -1,4 +1,4 @@
-#include "platform/x11/alsa_sound_player.h"
+#include "platform/linux/alsa_sound_player.h"
 
 #include <alsa/asoundlib.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/x11/wave_file.h"
+#include "platform/wave_file.h"
 
 namespace orvanel {
 

@@ -1,4 +1,4 @@
-#include "platform/x11/pixel_layout.h"
+#include "bitmaps/pixel_layout.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/x11/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/x11/freetype_text_renderer.h"
+#include "platform/linux/freetype_text_renderer.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -1,4 +1,4 @@
-#include "platform/x11/wave_file.h"
+#include "platform/wave_file.h"
 
 #include <cstring>
 
