@@ -14,8 +14,9 @@
 ; Uninstaller command line:
 ;   /KEEPSETTINGS     keep the running account's settings without asking (the default with /S)
 ;   /REMOVESETTINGS   remove the running account's settings without asking
-; Exit codes: 0 done, 1 cancelled by the user, 2 stopped by an error (nothing claimed
-; done), 3010 done once Windows restarts (an orvanel.scr in use is replaced then).
+; Exit codes: 0 done, 1 cancelled by the user, 2 stopped by an error or by Cancel in a
+; box that asks to Retry (nothing claimed done), 3010 done once Windows restarts (an
+; orvanel.scr in use is replaced then).
 
 Unicode true
 ; A 64-bit installer, like the saver: it sees the real system folder and registry, with
@@ -34,6 +35,7 @@ AllowSkipFiles off
 !include FileFunc.nsh
 !addincludedir "${__FILEDIR__}"
 !include file_hash.nsh
+!include pending_rename.nsh
 !include "${FLEET_NSH}"
 
 !define PRODUCT "Orvanel Screen Saver"
@@ -80,9 +82,17 @@ VIAddVersionKey "LegalCopyright" "Kestwick"
 !define MUI_FINISHPAGE_SHOWREADME
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Open the screen saver settings"
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION OpenSaverSettings
+; After an update of an orvanel.scr in use the page asks instead whether to restart now.
+; Enter finishes with the checked choice: it must not restart Windows under the user's
+; open work.
+!define MUI_FINISHPAGE_TEXT_REBOOT "Windows must restart to finish the installation of $(^NameDA): the screen saver in use is replaced then. Do you want to restart now?"
+!define MUI_FINISHPAGE_TEXT_REBOOTNOW "Restart now"
+!define MUI_FINISHPAGE_TEXT_REBOOTLATER "I want to restart later"
+!define MUI_FINISHPAGE_REBOOTLATER_DEFAULT
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW FinishPageShow
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -91,15 +101,72 @@ VIAddVersionKey "LegalCopyright" "Kestwick"
 !insertmacro FileSha256Function ""
 !insertmacro FileSha256Function "un."
 
-; Ends the install or uninstall with exit code 2 when the step before it set the error
-; flag: what is done stays done, and the entry still lists whatever is in place.
+; Ends the install or uninstall with exit code 2: what is done stays done, and the entry
+; still lists whatever is in place.
+!macro Stop
+  SetErrorLevel ${EXIT_STOPPED}
+  Abort
+!macroend
+
+; The same, saying why, when the step before it set the error flag.
 !macro StopOnError MESSAGE
   ${If} ${Errors}
     MessageBox MB_OK|MB_ICONSTOP "${MESSAGE}" /SD IDOK
-    SetErrorLevel ${EXIT_STOPPED}
-    Abort
+    !insertmacro Stop
   ${EndIf}
 !macroend
+
+; Asks to close whatever holds the file on the stack and Retry; pushes 1 for Retry, 0 for
+; Cancel, which is also the answer of a silent run: it cannot wait for anyone.
+!macro AskRetryFunction PREFIX
+Function ${PREFIX}AskRetry
+  Exch $0
+  ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$0 is in use.$\r$\n$\r$\nClose the screen saver (its preview in the screen saver settings too) and any program that shows the file, then choose Retry." /SD IDCANCEL IDRETRY`
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Exch $0
+FunctionEnd
+!macroend
+
+; The SHA-256 of the fleet file on the stack, or "" when there is none (a folder in its
+; place is the user's, not setup's). A file that cannot be read (another program holds it
+; locked) is neither: whether the user changed it cannot be told, so setup asks to Retry,
+; and Cancel stops with the file and its record as they were.
+!macro FleetFileHashFunction PREFIX
+Function ${PREFIX}FleetFileHash
+  Exch $0
+  Push $1
+  ${Do}
+    StrCpy $1 ""
+    ${IfNot} ${FileExists} "$0"
+    ${OrIf} ${FileExists} "$0\*.*"
+      ${Break}
+    ${EndIf}
+    Push $0
+    Call ${PREFIX}FileSha256
+    Pop $1
+    ${If} $1 != ""
+      ${Break}
+    ${EndIf}
+    Push $0
+    Call ${PREFIX}AskRetry
+    Pop $1
+    ${If} $1 = 0
+      !insertmacro Stop
+    ${EndIf}
+  ${Loop}
+  StrCpy $0 $1
+  Pop $1
+  Exch $0
+FunctionEnd
+!macroend
+
+!insertmacro AskRetryFunction ""
+!insertmacro AskRetryFunction "un."
+!insertmacro FleetFileHashFunction ""
+!insertmacro FleetFileHashFunction "un."
 
 ; Removes a key and everything in it, if it is there.
 !macro DeleteKeyIfPresent ROOT KEY
@@ -140,6 +207,14 @@ Function OpenSaverSettings
   Exec '"$SYSDIR\control.exe" desk.cpl,,@screensaver'
 FunctionEnd
 
+; The page gives the focus to "Restart now" whatever the default, where Space would choose
+; it: the focus goes with the checked choice.
+Function FinishPageShow
+  ${If} ${RebootFlag}
+    ${NSD_SetFocus} $mui.FinishPage.RebootLater
+  ${EndIf}
+FunctionEnd
+
 ; orvanel.scr in place, or, while it runs (the screen saver, the preview of the screen
 ; saver settings or its own settings dialog hold the file), beside it with a rename
 ; scheduled for the next start, as Windows replaces a program in use.
@@ -153,7 +228,21 @@ Function PlaceProgram
     !insertmacro StopOnError "Could not write ${STAGED_SCR}."
     Rename /REBOOTOK "${STAGED_SCR}" "$SYSDIR\orvanel.scr"
     !insertmacro StopOnError "Could not schedule $SYSDIR\orvanel.scr to be replaced when Windows restarts."
-    DetailPrint "orvanel.scr is in use: the new one takes its place when Windows restarts."
+    ; Renamed at once if the old one has gone meanwhile; otherwise Windows must hold the
+    ; rename for its next start, which Rename alone does not tell.
+    ${If} ${FileExists} "${STAGED_SCR}"
+      Push "${STAGED_SCR}"
+      Push "$SYSDIR\orvanel.scr"
+      Call RenamePending
+      Pop $0
+      ${If} $0 <> 1
+        Delete "${STAGED_SCR}"
+        SetRebootFlag false
+        MessageBox MB_OK|MB_ICONSTOP "$SYSDIR\orvanel.scr is in use, and Windows refused to replace it when it restarts.$\r$\n$\r$\nClose the screen saver (its preview in the screen saver settings too) and run setup again." /SD IDOK
+        !insertmacro Stop
+      ${EndIf}
+      DetailPrint "orvanel.scr is in use: the new one takes its place when Windows restarts."
+    ${EndIf}
   ${Else}
     ; A rename still waiting from an update made while it ran would bring that older
     ; file back at the next start.
@@ -172,7 +261,7 @@ Function FleetFileReplaceable
   StrCpy $R2 1
   ${If} ${FileExists} "${FLEET_DIR}\$R0"
     Push "${FLEET_DIR}\$R0"
-    Call FileSha256
+    Call FleetFileHash
     Pop $R3
     ReadRegStr $R4 HKLM "${FLEET_RECORD_KEY}" $R0
     ${If} $R3 == ""
@@ -250,22 +339,62 @@ Function un.onInit
   SetShellVarContext all
 FunctionEnd
 
-; Deletes a file that setup put in place. One in use stops the uninstall (Retry once it
-; is closed): the entry stays while anything it lists is left.
-Function un.DeleteInstalled
+; Deletes a file that setup put in place; one in use asks to Retry once it is closed.
+; Pushes 1 when it is gone, 0 when the user gave up.
+Function un.DeleteOrGiveUp
   Exch $0
+  Push $1
   ${Do}
     ClearErrors
     Delete "$0"
     ${IfNot} ${Errors}
+      StrCpy $1 1
       ${Break}
     ${EndIf}
-    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$0 is in use.$\r$\n$\r$\nClose the screen saver (its preview in the screen saver settings too) and any program that shows the file, then choose Retry." /SD IDCANCEL IDRETRY`
-      SetErrorLevel ${EXIT_STOPPED}
-      Abort
-    ${EndIf}
-  ${Loop}
+    Push $0
+    Call un.AskRetry
+    Pop $1
+  ${LoopUntil} $1 = 0
+  StrCpy $0 $1
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; The same, where giving up stops the uninstall: the entry stays while anything it lists
+; is left.
+Function un.DeleteInstalled
+  Call un.DeleteOrGiveUp
+  Exch $0
+  ${If} $0 = 0
+    !insertmacro Stop
+  ${EndIf}
   Pop $0
+FunctionEnd
+
+; orvanel.scr and the screen saver setting that names it go together, before anything
+; else: an uninstall that stops on the program in use leaves both, one that stops later (a
+; fleet file in use) neither, and never a setting that names a missing file, which leaves
+; Windows without a screen saver. Only the running account's setting: other users' hives
+; are theirs.
+Function un.RemoveProgram
+  ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  ${GetFileName} $0 $1
+  ${If} $1 == "orvanel.scr"
+    ClearErrors
+    DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+    !insertmacro StopOnError "Could not remove the screen saver setting HKCU\${DESKTOP_KEY}\SCRNSAVE.EXE."
+  ${Else}
+    StrCpy $0 ""
+  ${EndIf}
+  Push "$SYSDIR\orvanel.scr"
+  Call un.DeleteOrGiveUp
+  Pop $1
+  ${If} $1 = 0
+    ${If} $0 != ""
+      WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $0
+    ${EndIf}
+    !insertmacro Stop
+  ${EndIf}
 FunctionEnd
 
 ; The recorded fleet files that are still exactly as installed go; a changed one stays
@@ -278,7 +407,7 @@ Function un.RemoveFleet
     ${EndIf}
     ReadRegStr $1 HKLM "${FLEET_RECORD_KEY}" $0
     Push "${FLEET_DIR}\$0"
-    Call un.FileSha256
+    Call un.FleetFileHash
     Pop $2
     ${If} $2 != ""
     ${AndIf} $2 == $1
@@ -330,8 +459,7 @@ FunctionEnd
 
 Section "Uninstall"
   ; orvanel.scr first: while it runs, the uninstall stops with everything in place.
-  Push "$SYSDIR\orvanel.scr"
-  Call un.DeleteInstalled
+  Call un.RemoveProgram
   Push "${STAGED_SCR}"
   Call un.DeleteInstalled
 
@@ -342,16 +470,6 @@ Section "Uninstall"
   Call un.RemoveFolderIfEmpty
   Push "${FLEET_DIR}"
   Call un.RemoveFolderIfEmpty
-
-  ; A screen saver setting that names a removed file would leave Windows without one.
-  ; Only the running account's: other users' hives are theirs.
-  ReadRegStr $0 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
-  ${GetFileName} $0 $1
-  ${If} $1 == "orvanel.scr"
-    ClearErrors
-    DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
-    !insertmacro StopOnError "Could not remove the screen saver setting HKCU\${DESKTOP_KEY}\SCRNSAVE.EXE."
-  ${EndIf}
 
   ${GetParameters} $0
   ClearErrors

@@ -29,6 +29,8 @@ def pytest_configure(config):
 def pytest_addoption(parser):
     parser.addoption("--scr", required=True, help="path of the orvanel.scr to test")
     parser.addoption("--setup", required=True, help="path of the orvanel-setup.exe to test")
+    parser.addoption("--hold-file", required=True, help="path of the hold_file.exe helper")
+    parser.addoption("--window-controls", required=True, help="path of the window_controls.exe helper")
 
 
 @pytest.fixture(scope="session")
@@ -46,13 +48,14 @@ def setup_exe(request):
 
 
 @pytest.fixture(scope="session")
-def installer_prefix(setup_exe):
+def installer_prefix(request, setup_exe):
     """One Wine prefix for every test that installs, made when the first needs it.
     Beside the test run's own prefix, in the build folder: chattr needs a file system
     that keeps the immutable flag (ext4 does; tmpfs may not)."""
-    made = Machine(Path(os.environ["WINEPREFIX"]).parent / "installer-prefix", setup_exe)
+    helpers = [request.config.getoption(option) for option in ("--hold-file", "--window-controls")]
+    made = Machine(Path(os.environ["WINEPREFIX"]).parent / "installer-prefix", setup_exe, helpers)
     yield made
-    made.end_savers()
+    made.end_programs()
     made.remove()
 
 

@@ -6,6 +6,7 @@ import os
 import re
 import shutil
 import subprocess
+from dataclasses import dataclass
 from pathlib import Path
 
 from saver import wait_until
@@ -13,6 +14,7 @@ from saver import wait_until
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel Screen Saver"
 RECORD_KEY = r"HKLM\Software\Kestwick\Orvanel Screen Saver\Installed Fleet"
 SESSION_MANAGER = r"HKLM\System\CurrentControlSet\Control\Session Manager"
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 INSTALL_FOLDER = r"C:\Program Files\Orvanel Screen Saver"
 STOPPED = 2
 RESTART_NEEDED = 3010  # ERROR_SUCCESS_REBOOT_REQUIRED
@@ -24,7 +26,9 @@ CLEAN_REGISTRY = "\r\n".join([
     r"[-HKEY_LOCAL_MACHINE\Software\Kestwick]",
     r"[-HKEY_CURRENT_USER\Software\Kestwick]",
     "[HKEY_LOCAL_MACHINE" + SESSION_MANAGER[4:] + "]",
-    '"PendingFileRenameOperations"=-', ""])
+    '"PendingFileRenameOperations"=-',
+    "[HKEY_CURRENT_USER" + DESKTOP_KEY[4:] + "]",
+    '"SCRNSAVE.EXE"=-', ""])
 
 
 def set_writable(folder: Path, writable: bool) -> None:
@@ -36,14 +40,26 @@ def set_writable(folder: Path, writable: bool) -> None:
         folder.chmod(0o755 if writable else 0o555)
 
 
+@dataclass(frozen=True)
+class Control:
+    """A control of a window, as window_controls.exe reads it."""
+    window: str
+    caption: str
+    kind: str
+    checked: bool
+    focused: bool
+    enabled: bool
+    text: str
+
+
 class Machine:
     """A Wine prefix made fresh for this module, with a persistent server, and the
-    orvanel.scr processes a test started in it."""
+    programs a test started in it (orvanel.scr, holders of files, setup with its window)."""
 
-    def __init__(self, path: Path, setup_exe: str):
+    def __init__(self, path: Path, setup_exe: str, helpers: list[str]):
         self.path = path
         self.env = dict(os.environ, WINEPREFIX=str(path), WINEDEBUG="-all")
-        self.savers = []
+        self.programs = []
         self.remove()
         path.mkdir(parents=True)
         self.run("wineboot", "-i")
@@ -54,7 +70,8 @@ class Machine:
         for command in (["wineserver", "-p"], ["wine", "cmd", "/c", "exit"]):
             subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, check=True, timeout=300)
-        shutil.copy(setup_exe, self.drive_c("orvanel-setup.exe"))
+        for program in (setup_exe, *helpers):
+            shutil.copy(program, self.drive_c(Path(program).name))
         self.scr = self.drive_c("windows", "system32", "orvanel.scr")
         self.staged_scr = self.drive_c("windows", "system32", "orvanel.scr.new")
         self.uninstaller = self.drive_c("Program Files", "Orvanel Screen Saver", "Uninstall.exe")
@@ -70,18 +87,59 @@ class Machine:
     def drive_c(self, *parts: str) -> Path:
         return self.path.joinpath("drive_c", *parts)
 
+    def windows_path(self, path: Path) -> str:
+        return "C:\\" + str(path.relative_to(self.drive_c())).replace("/", "\\")
+
+    def start(self, *command: str, output=subprocess.DEVNULL) -> subprocess.Popen:
+        """A program of the prefix, ended after the test if it has not ended by then."""
+        program = subprocess.Popen(["wine", *command], env=self.env, stdin=subprocess.DEVNULL, stdout=output,
+                                   stderr=subprocess.DEVNULL)
+        self.programs.append(program)
+        return program
+
+    def start_with_exit_code(self, *command: str) -> subprocess.Popen:
+        return self.start("cmd", "/v:on", "/c", " ".join(command) + " & echo exit=!errorlevel!",
+                          output=subprocess.PIPE)
+
+    @staticmethod
+    def exit_code_of(run: subprocess.Popen) -> int:
+        out, _ = run.communicate(timeout=300)
+        return int(re.findall(rb"exit=(-?\d+)", out)[-1])
+
     def exit_code(self, *command: str) -> int:
-        done = self.wine("cmd", "/v:on", "/c", " ".join(command) + " & echo exit=!errorlevel!", check=False)
-        return int(re.findall(rb"exit=(-?\d+)", done.stdout)[-1])
+        return self.exit_code_of(self.start_with_exit_code(*command))
+
+    def start_install(self, *switches: str) -> subprocess.Popen:
+        return self.start_with_exit_code(r"C:\orvanel-setup.exe", *switches)
 
     def install(self, *switches: str) -> int:
-        return self.exit_code(r"C:\orvanel-setup.exe", "/S", *switches)
+        return self.exit_code_of(self.start_install("/S", *switches))
 
-    def uninstall(self, *switches: str) -> int:
+    def start_uninstall(self, *switches: str) -> subprocess.Popen:
         """NSIS's way to wait for an uninstall and learn its exit code: a copy of the
         uninstaller run from elsewhere, told the install folder with _?=."""
         shutil.copy(self.uninstaller, self.drive_c("uninstall.exe"))
-        return self.exit_code(r"C:\uninstall.exe", "/S", *switches, "_?=" + INSTALL_FOLDER)
+        return self.start_with_exit_code(r"C:\uninstall.exe", *switches, "_?=" + INSTALL_FOLDER)
+
+    def uninstall(self, *switches: str) -> int:
+        return self.exit_code_of(self.start_uninstall("/S", *switches))
+
+    def hold(self, path: Path, how: str) -> subprocess.Popen:
+        """Keeps a file open as another program would, until the program is ended:
+        "shown" (others may read it, not delete it) or "locked" (no one may open it)."""
+        holder = self.start(r"C:\hold_file.exe", self.windows_path(path), how, output=subprocess.PIPE)
+        assert holder.stdout.readline().strip() == b"held", f"hold_file could not open {path}"
+        return holder
+
+    def controls(self, caption: str) -> list[Control]:
+        """The visible controls of the windows whose caption begins with this one."""
+        out = self.wine(r"C:\window_controls.exe", caption).stdout.decode("utf-8", "replace")
+        return [Control(window, title, kind, checked == "checked", focused == "focused", enabled == "enabled", text)
+                for window, title, kind, checked, focused, enabled, text in
+                (line.split("\t", 6) for line in out.splitlines())]
+
+    def value_exists(self, key: str, value: str) -> bool:
+        return self.wine("reg", "query", key, "/v", value, check=False).returncode == 0
 
     def key_exists(self, key: str) -> bool:
         return self.wine("reg", "query", key, check=False).returncode == 0
@@ -98,33 +156,36 @@ class Machine:
         return {p.relative_to(self.fleet_folder).as_posix(): p.read_bytes()
                 for p in self.fleet_folder.rglob("*") if p.is_file()}
 
-    def start_saver(self, *switches: str) -> None:
+    def start_saver(self, *switches: str) -> subprocess.Popen:
         """Starts the installed orvanel.scr, and returns once Wine has mapped its file
         (from then on Windows and Wine refuse to replace or delete it)."""
-        saver = subprocess.Popen(["wine", r"C:\windows\system32\orvanel.scr", *switches], env=self.env,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.savers.append(saver)
+        saver = self.start(r"C:\windows\system32\orvanel.scr", *switches)
 
         def mapped():
             assert saver.poll() is None, "orvanel.scr ended at once"
             return "orvanel.scr" in Path(f"/proc/{saver.pid}/maps").read_text()
         wait_until(mapped, 30, "timed out waiting for orvanel.scr to start")
+        return saver
 
-    def end_savers(self) -> None:
-        for saver in self.savers:
-            saver.kill()
-            saver.wait()
-        self.savers.clear()
+    def end_programs(self) -> None:
+        for program in self.programs:
+            program.kill()
+            program.wait()
+        self.programs.clear()
+        # What a test that failed left open: setup with its window runs under cmd, which
+        # ends without it.
+        for setup in ("orvanel-setup.exe", "uninstall.exe"):
+            self.wine("taskkill", "/f", "/im", setup, check=False)
 
     def restart(self) -> None:
         """What a Windows restart does to the files: every program ends, and the renames
         scheduled for the next start happen."""
-        self.end_savers()
+        self.end_programs()
         self.run("wineboot", "-r")
 
     def clean(self) -> None:
         """Back to a machine on which nothing is installed."""
-        self.end_savers()
+        self.end_programs()
         if self.locked.exists():
             set_writable(self.locked, True)
             shutil.rmtree(self.locked)

@@ -1,7 +1,8 @@
 // The settings table against the texts outside the program that name settings: the
 // README's table of them, the installer's script and scripts/fleet-settings.sh. Each
-// names the settings key as the table does, and only settings of the table, with their
-// defaults; the README and the script that resets a prefix's settings name every one.
+// names the settings key as the table does; the README and the script that resets a
+// prefix's settings name every setting of the table with its default, and the installer
+// writes none.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -112,28 +113,28 @@ TEST(SettingsTable, TheReadmeListsEverySettingWithItsDefault) {
   EXPECT_EQ(lists, listsWithPrefixes());
 }
 
-// The installer names the key (its uninstaller removes it with /REMOVESETTINGS); should it
-// write settings, each is a setting of the table with its default.
-TEST(SettingsTable, TheInstallerNamesTheKeyOnceAndOnlySettingsOfTheTable) {
+// The installer names the key once (its uninstaller removes it with /REMOVESETTINGS) and
+// writes no setting: it runs elevated, where HKCU is the administrator's, and a user
+// without settings gets the installed fleet from the program. The one key it writes
+// under HKCU is the running account's choice of screen saver.
+TEST(SettingsTable, TheInstallerNamesTheKeyOnceAndWritesNoSetting) {
   const std::string script = sourceText("installer/orvanel.nsi");
   std::map<std::string, std::string> defines;
   for (const auto& define : matches(script, R"re(!define (\w+) "([^"]*)")re")) defines[define[0]] = define[1];
   // ${NAME} in a define's value stands for that define's value.
-  std::string settingsKey = "${SETTINGS_KEY}";
-  for (std::smatch use; std::regex_search(settingsKey, use, std::regex(R"re(\$\{(\w+)\})re"));) {
-    ASSERT_TRUE(defines.contains(use.str(1))) << use.str(1) << " is not defined";
-    settingsKey = use.prefix().str() + defines[use.str(1)] + use.suffix().str();
-  }
-  EXPECT_EQ(settingsKey, kSettingsKey);
+  const auto expanded = [&defines](std::string text) {
+    for (std::smatch use; std::regex_search(text, use, std::regex(R"re(\$\{(\w+)\})re"));) {
+      EXPECT_TRUE(defines.contains(use.str(1))) << use.str(1) << " is not defined";
+      text = use.prefix().str() + defines[use.str(1)] + use.suffix().str();
+    }
+    return text;
+  };
+  EXPECT_EQ(expanded("${SETTINGS_KEY}"), kSettingsKey);
   EXPECT_EQ(script.find(kSettingsKey), script.rfind(kSettingsKey)) << "the key is spelt out again instead of ${SETTINGS_KEY}";
 
-  for (const auto& write : matches(script, R"re(WriteReg(Str|ExpandStr|DWORD) HKCU "\$\{SETTINGS_KEY\}" "([^"]*)" (\S+))re"))
-    expectStoredAsTheTableSays(write[1], write[0] == "DWORD", write[2]);
-  std::set<std::string> lists;
-  for (const SettingRow& row : kSettings)
-    if (row.type == SettingType::List) lists.insert(listKeyName(row));
-  for (const auto& subkey : matches(script, R"re(\$\{SETTINGS_KEY\}\\([^"]*)")re"))
-    EXPECT_TRUE(lists.contains(subkey[0])) << subkey[0] << " is no list of the table";
+  std::set<std::string> userKeysWritten;
+  for (const auto& write : matches(script, R"re(WriteReg\S+ HKCU "([^"]*)")re")) userKeysWritten.insert(expanded(write[0]));
+  EXPECT_EQ(userKeysWritten, std::set<std::string>{"Control Panel\\Desktop"});
 }
 
 // The script points a Wine prefix at a fleet and puts every other setting back to its

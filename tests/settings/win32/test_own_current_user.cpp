@@ -2,12 +2,14 @@
 // (tests/support/win32/own_current_user.h). Checked with the functions the program and
 // the tests call on HKEY_CURRENT_USER, against the user's real hive (RegOpenCurrentUser,
 // which the redirection does not reach): writes land in the test's own key, a deleted
-// tree goes from there only, and the user's keys stay as they were.
+// tree goes from there only, and the user's keys stay as they were. The key is the
+// process's: a key whose process has ended goes when the next test program starts.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/win32/win32_registry.h"
 #include "settings/reg_unit.h"
@@ -43,6 +45,57 @@ TEST(OwnCurrentUser, TheRegistryFunctionsOfProgramAndTestsStayInTheTestsOwnKey) 
   EXPECT_EQ(stringIn(user, mark, "Kept"), "yes");
 
   RegDeleteKeyA(user, mark.c_str());
+  RegCloseKey(user);
+}
+
+bool keyExists(HKEY root, const std::string& key) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+  RegCloseKey(opened);
+  return true;
+}
+
+std::string programPath() {
+  char path[MAX_PATH] = {};
+  return std::string(path, GetModuleFileNameA(nullptr, path, MAX_PATH));
+}
+
+TEST(OwnCurrentUser, TheKeyOfAnEndedTestProcessIsRemovedAndTheKeysOfRunningOnesStay) {
+  HKEY user = nullptr;
+  ASSERT_EQ(RegOpenCurrentUser(KEY_ALL_ACCESS, &user), ERROR_SUCCESS);
+  const std::string path = programPath();
+  const std::string program = path.substr(path.find_last_of('\\') + 1);
+  EXPECT_EQ(OwnCurrentUserKey(), std::string(kTestsRegistryKey) + "\\" + ProcessKeyName(program, GetCurrentProcessId()));
+
+  // A second run of this program, held before its first instruction.
+  std::string commandLine = "\"" + path + "\" --gtest_list_tests";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION other{};
+  ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr,
+                             &startup, &other));
+  const std::string keys = std::string(kTestsRegistryKey) + "\\";
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {ProcessKeyName(program, other.dwProcessId), true},
+      {ProcessKeyName("another_tests.exe", other.dwProcessId), false},  // its id, given to another program
+      {program, false},                                                   // named before keys had ids
+  };
+  for (const auto& [name, _] : cases) {
+    HKEY made = nullptr;
+    ASSERT_EQ(RegCreateKeyA(user, (keys + name + "\\Software").c_str(), &made), ERROR_SUCCESS);
+    RegCloseKey(made);
+  }
+  RemoveKeysLeftBehind();
+  for (const auto& [name, kept] : cases) EXPECT_EQ(keyExists(user, keys + name), kept) << name;
+  EXPECT_TRUE(keyExists(user, OwnCurrentUserKey()));
+
+  TerminateProcess(other.hProcess, 0);
+  WaitForSingleObject(other.hProcess, INFINITE);
+  CloseHandle(other.hThread);
+  CloseHandle(other.hProcess);
+  RemoveKeysLeftBehind();
+  EXPECT_FALSE(keyExists(user, keys + ProcessKeyName(program, other.dwProcessId)));
+  EXPECT_TRUE(keyExists(user, OwnCurrentUserKey()));
   RegCloseKey(user);
 }
 
