@@ -164,13 +164,29 @@ def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
             shutil.move(shp, ships / shp.name)
 
 
+CLIENT = (502, 313)  # the dialog's client area at 96 DPI
+
+
+def client_origin(window: str) -> tuple:
+    """Where the dialog's client area lies in its X window: at its corner where a window
+    manager draws the frame (a prefix that leaves windows managed), else inside the frame
+    that Wine draws itself, an equal border on three sides below the caption."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                              text=True).stdout
+    size = dict(line.split("=", 1) for line in geometry.split())
+    border = (int(size["WIDTH"]) - CLIENT[0]) // 2
+    return border, int(size["HEIGHT"]) - CLIENT[1] - border
+
+
 def dialog_line(window: str, box: tuple) -> str:
     """One line of the dialog's text, read by OCR from `box` (left, top, right, bottom in
     the client area at 96 DPI): black on a light ground, scaled up."""
     shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True)
     if shot.returncode != 0:
         return ""  # not mapped yet: the caller looks again
-    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop(box))
+    x, y = client_origin(window)
+    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop(
+        (box[0] + x, box[1] + y, box[2] + x, box[3] + y)))
 
 
 FOLDER_BOX = (122, 10, 455, 30)  # inside the "QELTA Folder" box, 120, 8, 337 x 24
@@ -209,7 +225,8 @@ def fleet_files(folder: Path) -> dict:
 
 def press(window: str, button: tuple) -> None:
     """A click on a button of the dialog, given by its middle in the client area at 96 DPI."""
-    xdo("mousemove", "--window", window, str(button[0]), str(button[1]), "click", "1")
+    x, y = client_origin(window)
+    xdo("mousemove", "--window", window, str(button[0] + x), str(button[1] + y), "click", "1")
 
 
 OK_BUTTON, CANCEL_BUTTON, SOUND_BUTTON = (54, 276), (139, 276), (461, 159)
