@@ -83,8 +83,10 @@ bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
     }
     if (everyTurn_) everyTurn_();
     // Asked on every turn, without waiting when a tick is due: when every tick runs
-    // late, the stop must still be seen.
-    if (poll(waits, 2, millisecondsToNextTick()) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
+    // late, the stop must still be seen. Nor when Xlib has read events already (during
+    // a present's round trips): the connection would not wake the poll for them.
+    const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : millisecondsToNextTick();
+    if (poll(waits, 2, wait) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
     if (timerEnabled_ && Clock::now() >= nextTick_) {
       // A late tick moves the next one on: ticks never pile up.
       nextTick_ = std::max(nextTick_ + std::chrono::milliseconds(timerInterval_), Clock::now());
