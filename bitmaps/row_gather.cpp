@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64;
 constexpr std::ptrdiff_t kWindowBytes = 2 * kBlockBytes;
+constexpr std::size_t kPrefetchBytes = 1024;
 
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
 // Bits 0..n-1 of a load mask, for n readable bytes.
@@ -77,7 +78,14 @@ __attribute__((target("avx512bw,avx512vbmi"))) void putGroupsLeavingOut(const st
     for (std::size_t r = 0; r < 3; ++r) pixels[r] = gatherBlock<TwoLoads>(in, blocks, 3 * g + r);
     std::uint64_t keyBytes[3];
     findKeyBytes(pixels, groupKey, keyBytes);
-    for (int row = 0; row < rows; ++row) putGroupLeavingOut(pixels, keyBytes, out + row * stride + 3 * kBlockBytes * g);
+    for (int row = 0; row < rows; ++row) {
+      std::uint8_t* dst = out + row * stride + 3 * kBlockBytes * g;
+      // Several rows are read and written in turn, further apart than the hardware
+      // prefetchers follow on their own; ask for each a few groups ahead.
+      for (std::size_t line = 0; line < 3; ++line)
+        _mm_prefetch(reinterpret_cast<const char*>(dst + kPrefetchBytes + kBlockBytes * line), _MM_HINT_T0);
+      putGroupLeavingOut(pixels, keyBytes, dst);
+    }
   }
 }
 #endif
