@@ -1,15 +1,17 @@
 // The copy of a rectangular area between pictures behind BlitTransparent, CopyRect and
-// the one-to-one stretches. An opaque area too large to stay in the caches goes round
-// them: its rows are written with streaming stores, which spare the processor reading
-// every destination line into the cache before overwriting it.
+// the one-to-one stretches. Large opaque areas avoid reading every destination line into
+// the cache before overwriting it: areas too large to stay in the caches are written
+// round them with streaming stores; smaller ones whose rows lie one after another in
+// both pictures go in one string move where the processor makes those fast (it writes
+// whole lines without reading them, and starts up once rather than per row).
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <utility>
 
 #include "bitmaps/pixel_rows.h"
 
-#if defined(__SSE2__)
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+#include <cpuid.h>
 #include <emmintrin.h>
 #endif
 
@@ -22,22 +24,45 @@ auto* areaRow(Picture& picture, int x, int y) {
   return picture.row(y) + static_cast<std::ptrdiff_t>(x) * kBpp;
 }
 
-#if defined(__SSE2__)
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+// From this many bytes on, a block of rows goes in one string move; below, the C
+// library's copy of each row does as well.
+constexpr std::size_t kBlockMoveBytes = std::size_t{1} << 20;
 // From this many bytes on, source and destination together outgrow the last-level cache
 // of most processors, so the destination's lines would be gone before anyone read them.
 constexpr std::size_t kStreamingBytes = std::size_t{8} << 20;
 
-// Whether the rows of the area in the two pictures lie apart in memory.
-bool apart(const Bitmap& source, const Bitmap& dest, const CopyArea& area) {
-  const auto span = [&area](const Bitmap& picture, int x, int y) {
-    const std::uint8_t* a = areaRow(picture, x, y);
-    const std::uint8_t* b = areaRow(picture, x, y + area.height - 1);
-    return std::pair{std::min(a, b), std::max(a, b) + static_cast<std::ptrdiff_t>(area.width) * kBpp};
-  };
-  const auto [srcLow, srcHigh] = span(source, area.srcX, area.srcY);
-  const auto [dstLow, dstHigh] = span(dest, area.dstX, area.dstY);
+// The memory an area's rows occupy in a picture: from the lowest row's start to the
+// highest row's end.
+template <class Byte>
+struct Span {
+  Byte* low;
+  Byte* high;
+};
+
+template <class Picture>
+auto spanOf(Picture& picture, int x, int y, const CopyArea& area) {
+  auto* first = areaRow(picture, x, y);
+  auto* last = areaRow(picture, x, y + area.height - 1);
+  return Span{std::min(first, last), std::max(first, last) + static_cast<std::ptrdiff_t>(area.width) * kBpp};
+}
+
+bool apart(const Span<const std::uint8_t>& a, const Span<std::uint8_t>& b) {
   const std::less<const std::uint8_t*> below;
-  return !below(srcLow, dstHigh) || !below(dstLow, srcHigh);
+  return !below(a.low, b.high) || !below(b.low, a.high);
+}
+
+// Whether the processor says that string moves are fast (enhanced REP MOVSB).
+bool fastStringMoves() {
+  static const bool fast = [] {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx >> 9 & 1) != 0;
+  }();
+  return fast;
+}
+
+void moveBytes(std::uint8_t* dst, const std::uint8_t* src, std::size_t bytes) {
+  asm volatile("rep movsb" : "+D"(dst), "+S"(src), "+c"(bytes) : : "memory");
 }
 
 // One row with streaming stores: the bytes up to the destination's next 16-byte boundary
@@ -55,23 +80,38 @@ void streamRow(const std::uint8_t* src, std::uint8_t* dst, std::size_t bytes) {
     _mm_stream_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
   std::memcpy(dst + i, src + i, bytes - i);
 }
-#endif
 
-}  // namespace
-
-void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key) {
-  const auto rowBytes = static_cast<std::size_t>(area.width) * kBpp;
-#if defined(__SSE2__)
-  if (!key && useSse2() && rowBytes * static_cast<std::size_t>(area.height) >= kStreamingBytes &&
-      apart(source, dest, area)) {
+// Copies a large opaque area round the caches where it can; says whether it did.
+bool copyLargeArea(const Bitmap& source, Bitmap& dest, const CopyArea& area) {
+  const std::size_t rowBytes = static_cast<std::size_t>(area.width) * kBpp;
+  const std::size_t bytes = rowBytes * static_cast<std::size_t>(area.height);
+  if (bytes < kBlockMoveBytes || !useSse2()) return false;
+  const Span from = spanOf(source, area.srcX, area.srcY, area);
+  const Span to = spanOf(dest, area.dstX, area.dstY, area);
+  if (!apart(from, to)) return false;
+  if (bytes >= kStreamingBytes) {
     for (int r = 0; r < area.height; ++r)
       streamRow(areaRow(source, area.srcX, area.srcY + r), areaRow(dest, area.dstX, area.dstY + r), rowBytes);
     // Streaming stores are not ordered with later ones; whoever reads the picture next
     // must see them all.
     _mm_sfence();
-    return;
+    return true;
   }
+  // Rows one after another in both pictures, in the same order, with no padding between.
+  const bool oneBlock = source.stride() == dest.stride() && static_cast<std::size_t>(from.high - from.low) == bytes;
+  if (!oneBlock || !fastStringMoves()) return false;
+  moveBytes(to.low, from.low, bytes);
+  return true;
+}
 #endif
+
+}  // namespace
+
+void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key) {
+#if defined(ORVANEL_X86_RUNTIME_PATHS)
+  if (!key && copyLargeArea(source, dest, area)) return;
+#endif
+  const auto rowBytes = static_cast<std::size_t>(area.width) * kBpp;
   for (int r = 0; r < area.height; ++r) {
     const std::uint8_t* src = areaRow(source, area.srcX, area.srcY + r);
     std::uint8_t* dst = areaRow(dest, area.dstX, area.dstY + r);

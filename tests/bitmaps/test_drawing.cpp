@@ -301,11 +301,6 @@ void fillWithNoise(Bitmap& picture, std::uint32_t seed) {
   std::memcpy(store.data(), reinterpret_cast<const std::uint8_t*>(noise.data()) + seed, store.size());
 }
 
-Bitmap pictureWithRows(int width, int height, Bitmap::RowOrder order) {
-  Bitmap picture;
-  picture.reshape(width, height, order);
-  return picture;
-}
 
 // Whether two pictures hold the same bytes, their rows' padding included.
 bool sameStore(Bitmap& a, Bitmap& b) {
@@ -313,43 +308,59 @@ bool sameStore(Bitmap& a, Bitmap& b) {
          std::memcmp(a.pixelStore().data(), b.pixelStore().data(), a.pixelStore().size()) == 0;
 }
 
-// Areas of more than 8 MiB go round the caches. They must come out as row-by-row copies
-// do, from every alignment of the destination rows, into a bottom-up store whose
-// padding stays, and an area moved along its own rows must come out as if each row
-// moved whole.
+// Areas of a MiB and more go round the caches: in one move where their rows lie one
+// after another in both pictures, otherwise row by row from 8 MiB on. They must come out
+// as row-by-row copies do, from every alignment of the destination rows, into bottom-up
+// stores whose padding stays, and an area moved along its own rows must come out as if
+// each row moved whole.
 TEST(CopyRect, LargeAreasCopyAsRowByRow) {
-  constexpr int kWidth = 2001, kHeight = 1500;
-  Bitmap source = pictureWithRows(kWidth, kHeight, Bitmap::RowOrder::TopDown);
-  fillWithNoise(source, 1);
-  Bitmap dest = pictureWithRows(kWidth, kHeight, Bitmap::RowOrder::BottomUp);
-  Bitmap expected = pictureWithRows(kWidth, kHeight, Bitmap::RowOrder::BottomUp);
+  using enum Bitmap::RowOrder;
   struct Case {
+    int width, height;
+    Bitmap::RowOrder sourceOrder, destOrder;
     Rect from;
     int x, y;
   };
-  const Case cases[] = {{{0, 0, kWidth, kHeight}, 0, 0}, {{0, 1, kWidth - 3, kHeight}, 1, 0}, {{5, 0, kWidth, kHeight}, -2, 0},
-                        {{1, 0, kWidth, kHeight}, 3, 0}};
+  const Case cases[] = {{2001, 1500, TopDown, BottomUp, {0, 0, 2001, 1500}, 0, 0},
+                        {2001, 1500, TopDown, BottomUp, {0, 1, 1998, 1500}, 1, 0},
+                        {2001, 1500, TopDown, BottomUp, {5, 0, 2001, 1500}, -2, 0},
+                        {2001, 1500, BottomUp, BottomUp, {1, 0, 2001, 1500}, 3, 0},
+                        {1000, 400, BottomUp, BottomUp, {0, 0, 1000, 400}, 0, 0},
+                        {1000, 400, TopDown, TopDown, {0, 3, 1000, 400}, 0, 0},
+                        {1000, 400, TopDown, BottomUp, {0, 0, 1000, 400}, 0, 0}};
+  // Reshaped for each case in the memory they already own: fresh memory takes long to
+  // clear in the unoptimised build.
+  Bitmap source, dest, expected;
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << describe(c.from) << " to " << c.x << "," << c.y);
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << describe(c.from) << " to " << c.x << ","
+                                      << c.y);
+    source.reshape(c.width, c.height, c.sourceOrder);
+    fillWithNoise(source, 1);
+    dest.reshape(c.width, c.height, c.destOrder);
     fillWithNoise(dest, 2);
+    expected.reshape(c.width, c.height, c.destOrder);
     fillWithNoise(expected, 2);
     CopyRect(source, c.from, dest, c.x, c.y);
     const int clipLeft = std::max(0, -c.x);
-    const int width = std::min(c.from.width() - clipLeft, kWidth - std::max(c.x, 0));
-    for (int r = 0; r < std::min(c.from.height(), kHeight - c.y); ++r)
+    const int width = std::min(c.from.width() - clipLeft, c.width - std::max(c.x, 0));
+    for (int r = 0; r < std::min(c.from.height(), c.height - c.y); ++r)
       std::memcpy(expected.row(c.y + r) + 3 * std::max(c.x, 0), source.row(c.from.Top + r) + 3 * (c.from.Left + clipLeft),
                   static_cast<std::size_t>(width) * 3);
     EXPECT_TRUE(sameStore(dest, expected));
   }
-  Bitmap model = pictureWithRows(kWidth, kHeight, Bitmap::RowOrder::TopDown);
+  constexpr int kWidth = 2001, kHeight = 1500;
+  Bitmap& picture = source;
+  Bitmap& model = expected;
+  picture.reshape(kWidth, kHeight, TopDown);
+  model.reshape(kWidth, kHeight, TopDown);
   for (const int by : {1, -1}) {
     SCOPED_TRACE(::testing::Message() << "moved along its rows by " << by);
-    fillWithNoise(source, 3);
+    fillWithNoise(picture, 3);
     fillWithNoise(model, 3);
-    CopyRect(source, Rect{std::max(-by, 0), 0, kWidth - std::max(by, 0), kHeight}, source, std::max(by, 0), 0);
+    CopyRect(picture, Rect{std::max(-by, 0), 0, kWidth - std::max(by, 0), kHeight}, picture, std::max(by, 0), 0);
     for (int y = 0; y < kHeight; ++y)
       std::memmove(model.row(y) + 3 * std::max(by, 0), model.row(y) + 3 * std::max(-by, 0), 3 * (kWidth - 1));
-    EXPECT_TRUE(sameStore(source, model));
+    EXPECT_TRUE(sameStore(picture, model));
   }
 }
 
