@@ -2,7 +2,8 @@
 // key left out: the AVX-512 core shared by the keyed row copy and the keyed stretch.
 // Only for code compiled for AVX-512BW and chosen at run time.
 //
-//   const GroupKey key(memoryOrder(colour));
+//   __m512i key[3];
+//   loadGroupKey(memoryOrder(colour), key);
 //   std::uint64_t keyBytes[3];
 //   findKeyBytes(pixels, key, keyBytes);   // pixels: the group's three registers
 //   putGroupLeavingOut(pixels, keyBytes, dst);
@@ -17,14 +18,15 @@
 
 namespace orvanel::pixel_rows {
 
-// The key's three bytes repeated over a group. Read with unaligned loads: nothing rests
-// on the alignment of 64-byte locals, a weak spot of MinGW-w64 builds.
-struct GroupKey {
+// The key's three bytes repeated over a group, in three registers: loaded once before a
+// loop, so that stores to the pictures cannot make the compiler read them again.
+__attribute__((target("avx512bw"))) inline void loadGroupKey(std::uint32_t key, __m512i registers[3]) {
+  // Read with unaligned loads: nothing rests on the alignment of 64-byte locals, a weak
+  // spot of MinGW-w64 builds.
   std::uint8_t bytes[3 * 64];
-  explicit GroupKey(std::uint32_t key) {
-    for (int j = 0; j < 3 * 64; ++j) bytes[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
-  }
-};
+  for (int j = 0; j < 3 * 64; ++j) bytes[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
+  for (int r = 0; r < 3; ++r) registers[r] = _mm512_loadu_si512(bytes + 64 * r);
+}
 
 namespace keyed_groups {
 
@@ -50,14 +52,14 @@ inline std::uint64_t inGeneralRegister(std::uint64_t bits) {
 // A pixel is key where the bytes at its start and the two after it match; its three bits
 // are then set by multiplying by 7 (starts lie 3 bits apart, so nothing carries), and the
 // bits past a register's end are carried into the next one.
-__attribute__((target("avx512bw"))) inline void findKeyBytes(const __m512i pixels[3], const GroupKey& key,
+__attribute__((target("avx512bw"))) inline void findKeyBytes(const __m512i pixels[3], const __m512i key[3],
                                                              std::uint64_t keyBytes[3]) {
   using keyed_groups::inGeneralRegister;
   using keyed_groups::pixelStartsOfRegister;
   constexpr std::uint64_t kStarts[3] = {pixelStartsOfRegister(0), pixelStartsOfRegister(1), pixelStartsOfRegister(2)};
   std::uint64_t equal[4] = {0, 0, 0, 0};
   for (int r = 0; r < 3; ++r)
-    equal[r] = inGeneralRegister(_mm512_cmpeq_epi8_mask(pixels[r], _mm512_loadu_si512(key.bytes + 64 * r)));
+    equal[r] = inGeneralRegister(_mm512_cmpeq_epi8_mask(pixels[r], key[r]));
   std::uint64_t keyed[3];
   for (int r = 0; r < 3; ++r)
     keyed[r] = equal[r] & (equal[r] >> 1 | equal[r + 1] << 63) & (equal[r] >> 2 | equal[r + 1] << 62) & kStarts[r];

@@ -71,7 +71,7 @@ constexpr std::uint64_t kPixelStarts = 0x249249249249;
 // groups blend with the destination, which writes back the bytes of key pixels unchanged.
 int copySixteensLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
   alignas(16) std::uint8_t pattern[48];
-  for (int j = 0; j < 48; ++j) pattern[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
+  for (int j = 0; j < 48; ++j) pattern[j] = j < 3 ? static_cast<std::uint8_t>(key >> (8 * j)) : pattern[j - 3];
   __m128i keyBytes[3];
   for (int r = 0; r < 3; ++r) keyBytes[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern + 16 * r));
 
@@ -109,7 +109,8 @@ int copySixteensLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count
 // byte masks straight from the compares.
 __attribute__((target("avx512bw"))) int copySixtyFoursLeavingOut(const std::uint8_t* src, std::uint8_t* dst,
                                                                  int count, std::uint32_t key) {
-  const GroupKey groupKey(key);
+  __m512i groupKey[3];
+  loadGroupKey(key, groupKey);
   int i = 0;
   for (; i + 64 <= count; i += 64) {
     const std::uint8_t* s = src + i * kBpp;
@@ -131,7 +132,9 @@ void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, st
   if (useAvx512bw()) i = copySixtyFoursLeavingOut(src, dst, count, key);
 #endif
 #if defined(__SSE2__)
-  if (useSse2()) i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
+  // Only when a group of sixteen remains: setting up its key pattern costs as much as a
+  // few groups.
+  if (count - i >= 16 && useSse2()) i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
 #endif
   i = copyQuadsLeavingOut(src, dst, i, count, key);
   for (; i < count; ++i)

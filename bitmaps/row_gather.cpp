@@ -72,7 +72,8 @@ __attribute__((target("avx512bw,avx512vbmi"))) void putGroupsLeavingOut(const st
                                                                          std::ptrdiff_t stride, int rows,
                                                                          const Blocks& blocks, std::size_t groups,
                                                                          std::uint32_t key) {
-  const GroupKey groupKey(key);
+  __m512i groupKey[3];
+  loadGroupKey(key, groupKey);
   for (std::size_t g = 0; g < groups; ++g) {
     __m512i pixels[3];
     for (std::size_t r = 0; r < 3; ++r) pixels[r] = gatherBlock<TwoLoads>(in, blocks, 3 * g + r);
