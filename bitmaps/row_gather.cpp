@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64;
 constexpr std::ptrdiff_t kWindowBytes = 2 * kBlockBytes;
-constexpr std::size_t kPrefetchBytes = 1024;
+constexpr std::size_t kPrefetchBytes = 2048;
 
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
 // Bits 0..n-1 of a load mask, for n readable bytes.
@@ -27,6 +27,8 @@ std::uint64_t firstBytes(std::ptrdiff_t n) {
   return n <= 0 ? 0 : (std::uint64_t{1} << n) - 1;
 }
 
+// Passed by value to the loops: a copy of their own that the pixel stores cannot alias,
+// so the compiler need not read these again after every store.
 struct Blocks {
   const std::ptrdiff_t* base;
   const std::uint8_t* index;
@@ -59,7 +61,7 @@ __attribute__((target("avx512bw,avx512vbmi"))) inline __m512i gatherBlock(const 
 // Each block onto `rows` rows, the first at `out` and each next `stride` bytes on.
 template <bool TwoLoads>
 __attribute__((target("avx512bw,avx512vbmi"))) void putBlocks(const std::uint8_t* in, std::uint8_t* out,
-                                                               std::ptrdiff_t stride, int rows, const Blocks& blocks,
+                                                               std::ptrdiff_t stride, int rows, const Blocks blocks,
                                                                std::size_t count) {
   for (std::size_t c = 0; c < count; ++c) {
     const __m512i pixels = gatherBlock<TwoLoads>(in, blocks, c);
@@ -70,7 +72,7 @@ __attribute__((target("avx512bw,avx512vbmi"))) void putBlocks(const std::uint8_t
 template <bool TwoLoads>
 __attribute__((target("avx512bw,avx512vbmi"))) void putGroupsLeavingOut(const std::uint8_t* in, std::uint8_t* out,
                                                                          std::ptrdiff_t stride, int rows,
-                                                                         const Blocks& blocks, std::size_t groups,
+                                                                         const Blocks blocks, std::size_t groups,
                                                                          std::uint32_t key) {
   __m512i groupKey[3];
   loadGroupKey(key, groupKey);
