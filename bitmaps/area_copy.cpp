@@ -1,9 +1,9 @@
 // The copy of a rectangular area between pictures behind BlitTransparent, CopyRect and
 // the one-to-one stretches. Large opaque areas avoid reading every destination line into
-// the cache before overwriting it: areas too large to stay in the caches are written
-// round them with streaming stores; smaller ones whose rows lie one after another in
-// both pictures go in one string move where the processor makes those fast (it writes
-// whole lines without reading them, and starts up once rather than per row).
+// the cache before overwriting it: areas whose rows lie one after another in both
+// pictures go in one string move where the processor makes those fast (it writes whole
+// lines without reading them, and starts up once rather than per row); other areas too
+// large to stay in the caches are written round them with streaming stores.
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -89,18 +89,18 @@ bool copyLargeArea(const Bitmap& source, Bitmap& dest, const CopyArea& area) {
   const Span from = spanOf(source, area.srcX, area.srcY, area);
   const Span to = spanOf(dest, area.dstX, area.dstY, area);
   if (!apart(from, to)) return false;
-  if (bytes >= kStreamingBytes) {
-    for (int r = 0; r < area.height; ++r)
-      streamRow(areaRow(source, area.srcX, area.srcY + r), areaRow(dest, area.dstX, area.dstY + r), rowBytes);
-    // Streaming stores are not ordered with later ones; whoever reads the picture next
-    // must see them all.
-    _mm_sfence();
-    return true;
-  }
   // Rows one after another in both pictures, in the same order, with no padding between.
   const bool oneBlock = source.stride() == dest.stride() && static_cast<std::size_t>(from.high - from.low) == bytes;
-  if (!oneBlock || !fastStringMoves()) return false;
-  moveBytes(to.low, from.low, bytes);
+  if (oneBlock && fastStringMoves()) {
+    moveBytes(to.low, from.low, bytes);
+    return true;
+  }
+  if (bytes < kStreamingBytes) return false;
+  for (int r = 0; r < area.height; ++r)
+    streamRow(areaRow(source, area.srcX, area.srcY + r), areaRow(dest, area.dstX, area.dstY + r), rowBytes);
+  // Streaming stores are not ordered with later ones; whoever reads the picture next
+  // must see them all.
+  _mm_sfence();
   return true;
 }
 #endif
