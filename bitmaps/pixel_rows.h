@@ -108,8 +108,8 @@ inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture
   return clipped;
 }
 
-// Copies the area row by row; with a key, pixels of that colour (memoryOrder) are left out.
-// The two pictures may share their pixels.
+// Copies the area; with a key, pixels of that colour (memoryOrder) are left out. The two
+// pictures may share their pixels; rows that overlap are copied as memmove copies them.
 void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key);
 
 // The key of a picture drawn with its transparent colour left out, or none when it is
