@@ -29,6 +29,17 @@ struct Channel {
   }
 };
 
+// Each of `count` pixels of `Bytes` bytes at `from` k times over, side by side from `to`
+// on; `from` may lie within the pixels written, as long as it is not before `to`.
+template <std::size_t Bytes>
+void spreadPixels(const std::uint8_t* from, std::size_t count, int k, std::uint8_t* to) {
+  for (std::size_t x = 0; x < count; ++x, from += Bytes) {
+    std::uint8_t pixel[Bytes];
+    std::memcpy(pixel, from, Bytes);
+    for (int i = 0; i < k; ++i, to += Bytes) std::memcpy(to, pixel, Bytes);
+  }
+}
+
 bool standard32(const PixelLayout& layout) {
   return layout.bitsPerPixel == 32 && layout.redMask == 0xFF0000 && layout.greenMask == 0x00FF00 &&
          layout.blueMask == 0x0000FF && std::endian::native == std::endian::little;
@@ -78,6 +89,32 @@ void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& l
     }
     for (int x = 0; x < area.width(); ++x, from += 3, to += bytes)
       storePixel(to, bytes, blue.place(from[0]) | green.place(from[1]) | red.place(from[2]));
+  }
+}
+
+void WriteImageRowsEnlarged(const Bitmap& source, const Rect& area, int k, const PixelLayout& layout,
+                            std::uint8_t* image, std::ptrdiff_t imageStride) {
+  if (k == 1) {
+    WriteImageRows(source, area, layout, image, imageStride);
+    return;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(layout.bitsPerPixel / 8);
+  const auto logicalWidth = static_cast<std::size_t>(area.width());
+  const std::size_t blockRowBytes = logicalWidth * static_cast<std::size_t>(k) * bytes;
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    std::uint8_t* first = image + std::ptrdiff_t{y} * k * imageStride + std::ptrdiff_t{area.Left} * k * static_cast<std::ptrdiff_t>(bytes);
+    // The row converted to the end of its blocks' first row, then spread from there to
+    // the left: a pixel is always read before the spreading writes over it.
+    std::uint8_t* converted = first + blockRowBytes - logicalWidth * bytes;
+    WriteImageRows(source, {area.Left, y, area.Right, y + 1}, layout,
+                   converted - std::ptrdiff_t{y} * imageStride - std::ptrdiff_t{area.Left} * static_cast<std::ptrdiff_t>(bytes),
+                   imageStride);
+    switch (bytes) {
+      case 2: spreadPixels<2>(converted, logicalWidth, k, first); break;
+      case 3: spreadPixels<3>(converted, logicalWidth, k, first); break;
+      default: spreadPixels<4>(converted, logicalWidth, k, first); break;
+    }
+    for (int i = 1; i < k; ++i) std::memcpy(first + std::ptrdiff_t{i} * imageStride, first, blockRowBytes);
   }
 }
 

@@ -33,6 +33,12 @@ struct PixelLayout {
 void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& layout, std::uint8_t* image,
                     std::ptrdiff_t imageStride);
 
+// Writes the pixels of `area` (within `source`) k times larger, each a k x k block: source
+// pixel (x, y) fills the image's pixels from (k x, k y) to (k x + k, k y + k). Nothing
+// outside those blocks is written.
+void WriteImageRowsEnlarged(const Bitmap& source, const Rect& area, int k, const PixelLayout& layout,
+                            std::uint8_t* image, std::ptrdiff_t imageStride);
+
 // Reads a whole image of `target`'s size into `target`.
 void ReadImageRows(const std::uint8_t* image, std::ptrdiff_t imageStride, const PixelLayout& layout, Bitmap& target);
 

@@ -16,6 +16,8 @@
 #define IDC_SOUNDBTN 1007
 #define IDC_BACKCOMBO 1008
 #define IDC_FLEETLBL 1009
+#define IDC_SIZELABEL 1010
+#define IDC_SIZECOMBO 1011
 
 // The Ships page ("SHIPSHT").
 #define IDC_USEDPNL 1101

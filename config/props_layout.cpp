@@ -27,6 +27,9 @@ constexpr ControlLayout kPropsControls[] = {
     {kOkButtonId, ControlKind::DefaultButton, {14, 264, 80, 25}, "OK", kTabStop, "Close the properties and save changes"},
     {kCancelButtonId, ControlKind::Button, {102, 264, 75, 25}, "Cancel", kTabStop,
      "Close the properties without saving any changes"},
+    {IDC_SIZELABEL, ControlKind::Label, {250, 269, 28, 16}, "Size", kNoWrap},
+    {IDC_SIZECOMBO, ControlKind::DropDownTexts, {282, 265, 120, 24}, "", kTabStop,
+     "Set the size of the battle on large screens", {.itemHeight = 16, .dropRows = 2}},
     {kHelpButtonId, ControlKind::Button, {414, 264, 80, 25}, "&Help", kTabStop, "Show the help file"},
     // Where the fleet shown will live on OK, or lives now, when that is not the folder box.
     {IDC_FLEETLBL, ControlKind::Label, {14, 293, 480, 16}, "", kPathEllipsis},

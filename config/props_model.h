@@ -50,6 +50,10 @@ struct ListItemRef {
 inline constexpr const char* kBackComboItems[] = {"SPACEBACK", "DESKTOPBACK", "BLACKBACK"};
 static_assert(std::size(kBackComboItems) == kBackgroundKinds);
 
+// SizeCombo's items, in order: szActualPixels, szFitTheScreen.
+inline constexpr const char* kSizeComboItems[] = {"Actual pixels", "Fit the screen"};
+static_assert(std::size(kSizeComboItems) == kSceneSizes);
+
 class PropsModel {
  public:
   PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor,
@@ -66,6 +70,7 @@ class PropsModel {
   bool TwoSameBtnDown = DefaultFlag(Setting::AllowSame);
   bool SoundBtnDown = DefaultFlag(Setting::SoundsOn);
   int BackComboIndex = DefaultNumber(Setting::Background);  // TBackgroundKind; -1 when nothing is selected
+  int SizeComboIndex = DefaultNumber(Setting::Size);        // SceneSize; -1 when nothing is selected
   int ActivePage = 0;           // PropsPcl: 0 the Ships page, 1 the Planets page
   bool AvailablePnlEnabled = true;
   bool PlanetAvailablePnlEnabled = true;

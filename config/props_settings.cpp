@@ -72,9 +72,11 @@ PropsModel::SettingControl PropsModel::controlOf(Setting setting) {
     case Setting::SoundsOn:
       return &SoundBtnDown;
     case Setting::Background:
+      return &BackComboIndex;
+    case Setting::Size:
       break;
   }
-  return &BackComboIndex;
+  return &SizeComboIndex;
 }
 
 void PropsModel::showSetting(const SettingRow& row, std::vector<std::string>& unreadable) {

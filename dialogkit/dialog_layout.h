@@ -62,6 +62,7 @@ enum class ControlKind {
   CaptionPanel,   // a caption bar: centred text in a lowered bevel
   Picture,        // a picture that the form draws
   DropDownList,   // a choice from a list, items drawn by the form (ControlExtras)
+  DropDownTexts,  // a choice from a list of texts, drawn by the system (ControlExtras)
   DropDownEdit,   // an editable text with a sorted list to choose from (ControlExtras)
   List,           // report-style list, one column without header, several rows
                   // selectable, captions editable in place

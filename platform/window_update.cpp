@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "bitmaps/drawing.h"
+#include "bitmaps/whole_scale.h"
 #include "platform/dirty_rects.h"
 
 namespace orvanel {
@@ -63,27 +63,26 @@ WindowUpdate::Steps WindowUpdate::take(Point windowSize, std::int64_t costPerCop
   return steps;
 }
 
-void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps) {
-  const Rect from = IntersectRect(steps.moved, BoundsOf(window));
-  const Rect to = IntersectRect(BoundsOf(window), {from.Left + steps.by.X, from.Top + steps.by.Y,
-                                                   from.Right + steps.by.X, from.Bottom + steps.by.Y});
-  if (to.empty() || steps.by == Point{}) return;
+void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps, int scale) {
+  const Point by{steps.by.X * scale, steps.by.Y * scale};
+  const Rect from = IntersectRect(Enlarged(steps.moved, scale), BoundsOf(window));
+  const Rect to = IntersectRect(BoundsOf(window), offsetBy(from, by));
+  if (to.empty() || by == Point{}) return;
   const std::size_t bytes = static_cast<std::size_t>(to.width()) * Bitmap::kBytesPerPixel;
   const auto moveRow = [&](int y) {
     std::memmove(window.row(y) + static_cast<std::ptrdiff_t>(to.Left) * Bitmap::kBytesPerPixel,
-                 window.row(y - steps.by.Y) + static_cast<std::ptrdiff_t>(to.Left - steps.by.X) * Bitmap::kBytesPerPixel,
-                 bytes);
+                 window.row(y - by.Y) + static_cast<std::ptrdiff_t>(to.Left - by.X) * Bitmap::kBytesPerPixel, bytes);
   };
   // Rows in the order that reads each one before it is written over.
-  if (steps.by.Y > 0) {
+  if (by.Y > 0) {
     for (int y = to.Bottom - 1; y >= to.Top; --y) moveRow(y);
   } else {
     for (int y = to.Top; y < to.Bottom; ++y) moveRow(y);
   }
 }
 
-void CopyMarkedRects(const Bitmap& picture, Bitmap& window, const WindowUpdate::Steps& steps) {
-  for (const Rect& rect : steps.copies) CopyRect(picture, rect, window, rect.Left, rect.Top);
+void CopyMarkedRects(const Bitmap& picture, Bitmap& window, const WindowUpdate::Steps& steps, int scale) {
+  for (const Rect& rect : steps.copies) EnlargeRect(picture, rect, scale, window);
 }
 
 }  // namespace orvanel

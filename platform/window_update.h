@@ -51,10 +51,11 @@ class WindowUpdate {
   std::vector<Rect> marked_;
 };
 
-// What a window does with `steps.by` and `steps.moved`, for a window kept in memory.
-void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps);
+// What a window does with `steps.by` and `steps.moved`, for a window kept in memory that
+// shows the picture `scale` times larger (platform/logical_screen.h).
+void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps, int scale);
 // Copies each of `steps.copies` from the picture to the same place in a window kept in
-// memory.
-void CopyMarkedRects(const Bitmap& picture, Bitmap& window, const WindowUpdate::Steps& steps);
+// memory, `scale` times larger.
+void CopyMarkedRects(const Bitmap& picture, Bitmap& window, const WindowUpdate::Steps& steps, int scale);
 
 }  // namespace orvanel

@@ -12,6 +12,7 @@
 #include "base/geometry.h"
 #include "bitmaps/bmp_ops.h"
 #include "bitmaps/drawing.h"
+#include "bitmaps/whole_scale.h"
 #include "platform/desktop_capture.h"
 #include "platform/random_source.h"
 #include "scene/main_form.h"
@@ -110,6 +111,20 @@ void TMainForm::PrepareBackdropChange(TBackdropChange& Change) {
   }
 }
 
+void TMainForm::TakeDesktop(Bitmap& picture) {
+  // Without a picture of the desktop the backdrop stays as it is: black.
+  const int k = host_.sceneScale();
+  if (k == 1) {
+    services_.desktop.CopyDesktop(picture);
+    return;
+  }
+  // On a logical screen k times smaller the desktop is taken at that size, every pixel
+  // the average of the k x k pixels it stands for: soft, but every letter and thin line
+  // of the desktop stays, where one pixel in k x k would drop them.
+  Bitmap display(picture.width() * k, picture.height() * k);
+  if (services_.desktop.CopyDesktop(display)) ShrinkByAveraging(display, k, picture);
+}
+
 void TMainForm::BuildBackground(TBackgroundKind Kind) {
   switch (Kind) {
     case bgSpace: {
@@ -122,8 +137,7 @@ void TMainForm::BuildBackground(TBackgroundKind Kind) {
       break;
     }
     case bgDesktop:
-      // Without a picture of the desktop the backdrop stays as it is: black.
-      services_.desktop.CopyDesktop(*Backdrop);
+      TakeDesktop(*Backdrop);
       break;
     case bgBlack:
       FillRect(*Backdrop, BoundsOf(*Backdrop), 0);
@@ -198,28 +212,5 @@ std::array<Rect, 3> TMainForm::StepBackdropChange(Bitmap& Bitmap, TBackdropChang
           first ? IntersectRect(planet1, bounds) : Rect{}, first ? IntersectRect(planet2, bounds) : Rect{}};
 }
 
-
-void TMainForm::SettleBackdrop() {
-  // Along the change's way (x or y), the new space has come `in` pixels onto the screen;
-  // in the backdrop's coordinates it covers [N - in, N) when it enters at 0 (right,
-  // down), else [0, in). Each step's stars reach kStarReach pixels into the strip before
-  // it, the one next to the entering edge; nothing else changes what has come in.
-  const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
-  const bool entersAtZero = State == ssScrollRight || State == ssScrollDown;
-  const int N = horizontal ? Backdrop->width() : Backdrop->height();
-  const int seam = BackdropChange.Seam;
-  const int in = entersAtZero ? seam : N - seam;
-  const bool ended = seam == SeamAtEnd(State, *Backdrop);
-  const int settled = ended ? N : entersAtZero ? std::max(in - kStarReach, 0) : in;
-  if (settled <= settled_) return;
-  // The band from settled_ to settled, in the backdrop's coordinates and on the screen.
-  const int from = entersAtZero ? N - settled : settled_;
-  const int to = entersAtZero ? N - settled_ : settled;
-  const int shift = entersAtZero ? -(N - in) : N - in;  // screen = backdrop + shift
-  const Rect band = horizontal ? Rect{from + shift, 0, to + shift, Backdrop->height()}
-                               : Rect{0, from + shift, Backdrop->width(), to + shift};
-  CopyRect(host_.screen(), band, *Backdrop, horizontal ? from : 0, horizontal ? 0 : from);
-  settled_ = settled;
-}
 
 }  // namespace orvanel

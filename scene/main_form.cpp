@@ -2,6 +2,7 @@
 // scene when shown, the input hook, and releasing everything on close.
 #include "scene/main_form.h"
 
+#include "base/errors.h"
 #include "base/file_system.h"
 #include "bitmaps/drawing.h"
 #include "platform/random_source.h"
@@ -45,6 +46,8 @@ void TMainForm::FormShow() {
   // The battle runs on the primary screen; the others stay black while it runs.
   host_.coverOtherScreens(true);
   ErrorText = ReadSettings();
+  // Before anything screen-sized is built: the backdrop, and the error text's place.
+  host_.setSceneSize(ReadSceneSize());
   services_.random.Randomize();
   if (!ErrorText.empty()) {
     State = ssShowError;
@@ -77,6 +80,18 @@ std::string TMainForm::ReadSettings() {
   return {};
 }
 
+SceneSize TMainForm::ReadSceneSize() {
+  std::int32_t size = DefaultNumber(Setting::Size);
+  // A size that cannot be read must not cost the user the battle, nor the text saying
+  // why it cannot run: it counts as missing.
+  try {
+    ReadSize(services_.registry, size);
+  } catch (const RegistryError&) {
+    size = DefaultNumber(Setting::Size);
+  }
+  return size == szFitTheScreen ? szFitTheScreen : szActualPixels;
+}
+
 void TMainForm::PrepareScene() {
   Ship1.Bitmap = std::make_unique<Bitmap>();
   Ship2.Bitmap = std::make_unique<Bitmap>();
@@ -101,7 +116,8 @@ void TMainForm::PrepareScene() {
 }
 
 void TMainForm::InvalidateScreen(const Rect& rect) {
-  Rect visible = IntersectRect(rect, BoundsOf(host_.screen()));
+  const Point screen = host_.screenSize();
+  Rect visible = IntersectRect(rect, {0, 0, screen.X, screen.Y});
   if (!visible.empty()) host_.invalidate(visible);
 }
 
@@ -133,6 +149,9 @@ void TMainForm::FormClose() {
   // A closed form does not tick, nor can a key press wake it.
   started_ = false;
   Timer1.setEnabled(false);
+  // The screen takes back what it shows into its own picture: the host must never show
+  // a backdrop that is gone.
+  host_.screen();
   Ship1.Bitmap.reset();
   Ship2.Bitmap.reset();
   ShieldPic.reset();

@@ -139,6 +139,8 @@ class TMainForm {
  private:
   // FormShow's settings steps; returns why the scene cannot run, empty when it can.
   std::string ReadSettings();
+  // FormShow's reading of the battle's size on the screen; never raises.
+  SceneSize ReadSceneSize();
   // FormShow's preparation of a scene that can run: pictures, backdrop, ships.
   void PrepareScene();
   // Marks the part of `rect` that lies on the screen for presenting.
@@ -157,11 +159,10 @@ class TMainForm {
   // The planet picture at `path`, keyed on its top-left pixel, in a spare picture when
   // there is one; nothing when it cannot be used.
   std::unique_ptr<Bitmap> LoadPlanet(const std::string& path);
+  // The desktop as the user left it into `picture`, at the logical screen's size.
+  void TakeDesktop(Bitmap& picture);
   // Change.Planet1 and Planet2 become none; their pictures are kept as spares.
   void ReleasePlanets(TBackdropChange& Change);
-  // A change's backdrop, drawn on the screen: the backdrop takes the part of the new
-  // space that no later step of the change will draw on.
-  void SettleBackdrop();
   // Reads the ship file `Entry` into `Ship` with its picture, or a text picture, turned
   // to face the other ship and keyed as its file says.
   void LoadShip(TSceneShip& Ship, const std::string& Entry, bool IsShip1);
@@ -196,15 +197,6 @@ class TMainForm {
   Bitmap effectSource_;
   // Planet pictures of earlier changes, kept for the next ones' planets.
   std::vector<std::unique_ptr<Bitmap>> sparePictures_;
-  // The running change is drawn on the screen (from its first step on) and the backdrop
-  // has taken `settled_` pixels of the new space, counted along the change's way from
-  // where the new space ends.
-  bool changeOnScreen_ = false;
-  int settled_ = 0;
-  // A change's last step leaves the screen (and the window) showing the backdrop; for
-  // the next tick, until something draws, ShowBackground has nothing to do.
-  bool changeJustEnded_ = false;
-  bool screenShowsBackdrop_ = false;
   // What the running attack has drawn on the screen (beams, the shield flare). Points
   // from ship files may lie far outside the pictures and so the beam outside the area
   // between the ships: ErasePhaserBeam restores this too, so no beam stays behind.

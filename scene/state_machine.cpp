@@ -87,8 +87,6 @@ void TMainForm::EnterState(TSceneState S) {
     case ssScrollUp:
       PrepareBackdropChange(BackdropChange);
       BackdropChange.Seam = SeamAtStart(S, *Backdrop);
-      changeOnScreen_ = false;
-      settled_ = 0;
       Tick = 0;
       break;
     case ssShowError:
@@ -102,17 +100,13 @@ void TMainForm::EnterState(TSceneState S) {
 void TMainForm::Timer1Timer() {
   // A failing tick must not leave a half-drawn battle behind nor stop the show: the
   // scene starts the next battle over the clean backdrop instead.
-  // A change that ended on the last tick left the backdrop on the screen and the window.
-  screenShowsBackdrop_ = std::exchange(changeJustEnded_, false);
   try {
     if (recoveryPending_) {
       RecoverFromFailedTick();
     } else {
       StepState();
     }
-    screenShowsBackdrop_ = false;
   } catch (const std::exception&) {
-    screenShowsBackdrop_ = false;
     ++recoveries_;
     try {
       RecoverFromFailedTick();
@@ -124,13 +118,14 @@ void TMainForm::Timer1Timer() {
 
 void TMainForm::RecoverFromFailedTick() {
   recoveryPending_ = false;
-  // A change broken off has its new space on the screen: the backdrop takes what shows.
-  if (changeOnScreen_) CopyRect(host_.screen(), BoundsOf(host_.screen()), *Backdrop, 0, 0);
-  changeOnScreen_ = false;
   ReleasePlanets(BackdropChange);
   Ship1.Active = false;
   Ship2.Active = false;
+  // Whatever the failed tick left on the window, all of it shows the backdrop again (a
+  // change broken off leaves its new space there, where the screen shows it already).
   ShowBackground();
+  const Point screen = host_.screenSize();
+  InvalidateScreen({0, 0, screen.X, screen.Y});
   GoToState(ChooseEnteringShip());
 }
 
@@ -313,30 +308,26 @@ void TMainForm::StepWarp(const TSceneShip& Ship, TSceneState OtherLeaves) {
 }
 
 void TMainForm::StepChange() {
-  // While the change runs nothing but the change is on the screen, so it is drawn there,
-  // not in the backdrop and then copied: every step moves the screen in place. Between
-  // battles the screen shows exactly the backdrop (nothing a battle drew stays behind),
-  // so the first step needs no copy of the backdrop either. The backdrop takes the new
-  // space bit by bit as it settles (SettleBackdrop), so it is whole when the change
-  // ends, without a copy of its own. A step is presented as the scroll it is: the window
-  // moves its own pixels and takes from the screen only what the step drew beyond moving.
-  Bitmap& screen = host_.screen();
-  if (screen.width() != Backdrop->width() || screen.height() != Backdrop->height()) {
-    StepBackdropChange(*Backdrop, BackdropChange, State);  // a screen of another size: step the backdrop itself
+  // While the change runs nothing but the change is on the screen, so the screen shows
+  // the backdrop itself, and each step draws into the backdrop, where the change belongs:
+  // it moves the backdrop in place and is presented as the scroll it is (the window moves
+  // its own pixels and takes only what the step drew beyond moving). Between battles the
+  // screen holds exactly the backdrop (nothing a battle drew stays behind), so the first
+  // step has nothing else to show.
+  const Point screen = host_.screenSize();
+  if (screen.X != Backdrop->width() || screen.Y != Backdrop->height()) {
+    StepBackdropChange(*Backdrop, BackdropChange, State);  // a screen of another size
     ShowBackground();
   } else {
     const int seamBefore = BackdropChange.Seam;
-    const std::array<Rect, 3> drawn = StepBackdropChange(screen, BackdropChange, State);
+    host_.showPicture(*Backdrop, seamBefore == SeamAtStart(State, *Backdrop));
+    const std::array<Rect, 3> drawn = StepBackdropChange(*Backdrop, BackdropChange, State);
     const int moved = BackdropChange.Seam - seamBefore;
     const bool horizontal = State == ssScrollRight || State == ssScrollLeft;
     host_.screenScrolled(horizontal ? Point{moved, 0} : Point{0, moved});
     for (const Rect& rect : drawn) InvalidateScreen(rect);
-    changeOnScreen_ = true;
-    SettleBackdrop();
   }
   if (BackdropChange.Seam != SeamAtEnd(State, *Backdrop)) return;
-  changeJustEnded_ = changeOnScreen_;
-  changeOnScreen_ = false;
   ReleasePlanets(BackdropChange);
   GoToState(ChooseEnteringShip());
 }
@@ -393,11 +384,7 @@ TSceneState TMainForm::ChooseBackdropChange() {
   }
 }
 
-void TMainForm::ShowBackground() {
-  // Right after a change the screen shows the backdrop already, and the window the screen.
-  if (std::exchange(screenShowsBackdrop_, false)) return;
-  PresentAt(*Backdrop, 0, 0);
-}
+void TMainForm::ShowBackground() { host_.showPicture(*Backdrop, false); }
 
 void TMainForm::GrowExplosionRect() {
   ExplosionRect.Left -= kExplosionGrowth;

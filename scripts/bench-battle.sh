@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whole battles, headless and optimised (a Release build of its own, without the
-# benchmarks' peer libraries), at 1920x1080 and 3840x2160, over the sample fleet and over
+# benchmarks' peer libraries), at 1920x1080 and 3840x2160, and at 3840x2160 with the
+# battle fitted to the screen (a 1920x1080 battle shown twice as large), over the sample fleet and over
 # a fleet of large pictures (its ten ships stretched to 1200x600), for several seeds: the
 # mean, 99th percentile and worst tick time of each battle, each as a ratio to one memcpy
-# of a frame measured in the same run, and the peak resident memory (from a second run
+# of a frame of the screen (the whole 3840x2160, also when fitted) measured in the same run, and the peak resident memory (from a second run
 # that leaves out the presenting copy, see tools/battle_timing_main.cpp), and beside them
 # the 99th percentile and worst tick with the window's scroll counted as the program's
 # own memmove rather than the display system's work. The summary
@@ -32,7 +33,9 @@ timing="$build/tools/orvanel_battle_timing"
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores; load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-for size in 1920x1080 3840x2160; do
+for run in 1920x1080 3840x2160 3840x2160:fit; do
+  size=${run%%:*}
+  sizeArgs=(--size="$size"); [ "$run" != "$size" ] && sizeArgs+=(--fit)
   for fleet in $fleets; do
     case "$fleet" in
       sample) fleetArgs=() ;;
@@ -40,10 +43,10 @@ for size in 1920x1080 3840x2160; do
       *) echo "unknown fleet $fleet (sample or large)" >&2; exit 2 ;;
     esac
     for seed in $seeds; do
-      echo "== $size, $fleet fleet, seed $seed"
+      echo "== $run, $fleet fleet, seed $seed"
       for mode in timing memory; do
         modeArgs=(); [ "$mode" = memory ] && modeArgs=(--memory-only)
-        out=$("$timing" --size="$size" --seed="$seed" "${modeArgs[@]}" "${fleetArgs[@]}" "${pass[@]}")
+        out=$("$timing" "${sizeArgs[@]}" --seed="$seed" "${modeArgs[@]}" "${fleetArgs[@]}" "${pass[@]}")
         echo "$out"
         echo "$fleet $(echo "$out" | sed -n 1p)" >>"$results"
       done

@@ -3,22 +3,28 @@
 # contact sheet (JPEG) of the frames where the scene changes state.
 #
 #   scripts/render-battle.sh [--seed=6] [--size=640x360] [--fleet=fleet] [--background=0]
-#                            [--from=0] [--to=240] [--every=3] [--out=build/render/battle]
+#                            [--desktop=PICTURE.bmp] [--fit] [--from=0] [--to=240] [--every=3]
+#                            [--out=build/render/battle]
 #
 # Writes OUT.gif (every EVERY-th tick from FROM to TO, at the scene's pace of 50 ms a
 # tick) and OUT-sheet.jpg (each change of state in that span, three ticks in, labelled
 # with the tick and the state), and prints the battle's timeline of states, which helps
-# to find a seed that shows what you want. Builds the native preset's render program.
+# to find a seed that shows what you want. --fit shows the battle fitted to the screen of
+# --size; --desktop gives the desktop backdrop (--background=1) a picture of that size.
+# Builds the native preset's render program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seed=6 size=640x360 fleet=fleet background=0 from=0 to=240 every=3 out=build/render/battle
+extra=()
 for arg in "$@"; do
   case "$arg" in
     --seed=*) seed=${arg#*=} ;;
     --size=*) size=${arg#*=} ;;
     --fleet=*) fleet=${arg#*=} ;;
     --background=*) background=${arg#*=} ;;
+    --desktop=*) extra+=("--desktop=$(realpath "${arg#*=}")") ;;
+    --fit) extra+=(--fit) ;;
     --from=*) from=${arg#*=} ;;
     --to=*) to=${arg#*=} ;;
     --every=*) every=${arg#*=} ;;
@@ -34,7 +40,7 @@ cmake --build --preset native --target orvanel_render_battle -j2 >&2
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 build/native/tools/orvanel_render_battle --out="$frames" --seed="$seed" --size="$size" --fleet="$fleet" \
-  --background="$background" --from="$from" --to="$to"
+  --background="$background" --from="$from" --to="$to" "${extra[@]}"
 mkdir -p "$(dirname "$out")"
 
 # The animation: GIF keeps to 256 colours a frame, which the scene's few colours fit, and

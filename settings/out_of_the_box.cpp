@@ -102,12 +102,12 @@ std::unique_ptr<RegistryKey> OutOfTheBoxRegistry::openKey(const std::string& pat
   const OutOfTheBoxSettings& settings = *chosen();
   if (path == kShipFilesKey) return listKey(SettingOf(Setting::ShipFiles).name, settings.ships);
   if (path == kPlanetsKey) return listKey(SettingOf(Setting::Planets).name, settings.planets);
-  // The fleet's folder, and every other setting as a reader's default gives it.
+  // The fleet's folder, and every other setting as the table gives it to a new user.
   auto key = std::make_unique<ChosenKey>();
   for (const SettingRow& row : kSettings) {
     if (std::string_view(row.key) != kSettingsKey) continue;
     if (row.type == SettingType::Folder) key->set(row.name, settings.shipDir);
-    else key->set(row.name, row.fallback);
+    else key->set(row.name, row.newUser);
   }
   return key;
 }

@@ -1,8 +1,8 @@
 // Out of the box: what a user who has no settings key at all gets, as if chosen in the
 // dialog. The fleet is the first of the offered fleet folders whose "Ships\" folder
 // holds a ship file (the installed sample fleet, then the one built into the program),
-// with every ship and planet of it taking part, sounds on, the star field and two ships
-// the same off.
+// with every ship and planet of it taking part, sounds on, the star field, two ships
+// the same off and the battle fitted to the screen (each setting's new-user value).
 //
 // OutOfTheBoxRegistry is the user's registry with that rule in it: while the user has
 // no settings key, the settings' keys read as those choices; once the key exists, even

@@ -149,4 +149,8 @@ bool ReadBackground(Registry& registry, std::int32_t& kind) { return ReadNumber(
 
 void WriteBackground(Registry& registry, std::int32_t kind) { WriteNumber(registry, Setting::Background, kind); }
 
+bool ReadSize(Registry& registry, std::int32_t& size) { return ReadNumber(registry, Setting::Size, size); }
+
+void WriteSize(Registry& registry, std::int32_t size) { WriteNumber(registry, Setting::Size, size); }
+
 }  // namespace orvanel

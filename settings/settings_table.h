@@ -18,12 +18,17 @@ namespace orvanel {
 enum TBackgroundKind : std::uint8_t { bgSpace = 0, bgDesktop = 1, bgBlack = 2 };
 inline constexpr std::int32_t kBackgroundKinds = 3;
 
+// The battle's size on a large screen, stored as "Size": every pixel as it is, or a whole
+// factor larger where the screen has room for it (platform/scene_scale.h).
+enum SceneSize : std::uint8_t { szActualPixels = 0, szFitTheScreen = 1 };
+inline constexpr std::int32_t kSceneSizes = 2;
+
 inline constexpr const char* kSettingsKey = "Software\\Kestwick\\Orvanel Screen Saver";
 inline constexpr const char* kShipFilesKey = "Software\\Kestwick\\Orvanel Screen Saver\\Ship Files";
 inline constexpr const char* kPlanetsKey = "Software\\Kestwick\\Orvanel Screen Saver\\Planets";
 
-enum class Setting { ShipDir, ShipFiles, Planets, AllowSame, SoundsOn, Background };
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::Background) + 1;  // the last one + 1
+enum class Setting { ShipDir, ShipFiles, Planets, AllowSame, SoundsOn, Background, Size };
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::Size) + 1;  // the last one + 1
 
 enum class SettingType {
   Folder,  // REG_SZ (a REG_EXPAND_SZ is read unexpanded), read back ending in one "\"
@@ -39,19 +44,22 @@ struct SettingRow {
   const char* name;       // the value's name; a list's values are this followed by 1, 2, ...
   std::int32_t fallback;  // a Flag's or Number's value when none is stored
   std::int32_t choices;   // a Number's meaningful values are 0 to choices - 1; 0: any
+  std::int32_t newUser;   // a Flag's or Number's value for a user who has no settings at all
 };
 
 // In the order in which the properties dialog reads and writes them. A missing folder
 // has no fallback (the scene cannot run, the dialog shows an empty box); a missing list
-// is empty.
+// is empty. A user who already has settings keeps the battle they know when a setting
+// is added (its fallback); a new user gets what suits today's screens (settings/out_of_the_box).
 inline constexpr SettingRow kSettings[] = {
-    // setting           type                  key            name          fallback  choices
-    {Setting::ShipDir,    SettingType::Folder, kSettingsKey,  "Ship Dir",   0,        0},
-    {Setting::ShipFiles,  SettingType::List,   kShipFilesKey, "Ship",       0,        0},
-    {Setting::Planets,    SettingType::List,   kPlanetsKey,   "Planet",     0,        0},
-    {Setting::AllowSame,  SettingType::Flag,   kSettingsKey,  "Allow Same", false,    0},
-    {Setting::SoundsOn,   SettingType::Flag,   kSettingsKey,  "Sounds On",  true,     0},
-    {Setting::Background, SettingType::Number, kSettingsKey,  "Background", bgSpace,  kBackgroundKinds},
+    // setting           type                  key            name          fallback        choices           new user
+    {Setting::ShipDir,    SettingType::Folder, kSettingsKey,  "Ship Dir",   0,              0,                0},
+    {Setting::ShipFiles,  SettingType::List,   kShipFilesKey, "Ship",       0,              0,                0},
+    {Setting::Planets,    SettingType::List,   kPlanetsKey,   "Planet",     0,              0,                0},
+    {Setting::AllowSame,  SettingType::Flag,   kSettingsKey,  "Allow Same", false,          0,                false},
+    {Setting::SoundsOn,   SettingType::Flag,   kSettingsKey,  "Sounds On",  true,           0,                true},
+    {Setting::Background, SettingType::Number, kSettingsKey,  "Background", bgSpace,        kBackgroundKinds, bgSpace},
+    {Setting::Size,       SettingType::Number, kSettingsKey,  "Size",       szActualPixels, kSceneSizes,      szFitTheScreen},
 };
 
 constexpr const SettingRow& SettingOf(Setting id) { return kSettings[static_cast<std::size_t>(id)]; }

@@ -5,9 +5,11 @@
 //
 //   orvanel_battle_timing --size=1920x1080 [--ticks=6000] [--runs=3] [--seed=1]
 //                         [--fleet=fleet] [--ship-size=WxH] [--art=resources/art]
-//                         [--memory-only]
+//                         [--fit] [--memory-only]
 //
 // --ship-size stretches every ship of the fleet to that size (tools/large_fleet.h).
+// --fit runs the battle at Fit the screen: on a logical screen a whole factor smaller
+// than --size (platform/scene_scale.h), presented that factor larger.
 // --profile-tick=N runs tick N (from 0) in profiledTick alone, for a profile of that
 // tick: valgrind --tool=callgrind --toggle-collect='*profiledTick*' ... --runs=1
 // A tick here is what the window host does for one timer message: Timer1Timer, then the
@@ -39,6 +41,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "bitmaps/whole_scale.h"
 #include "platform/window_update.h"
 #include "scene/headless/headless_battle.h"
 #include "tools/large_fleet.h"
@@ -61,8 +64,15 @@ std::int64_t minorFaults() {
 
 // The window picture follows what the host presented last, all of it.
 void followWindow(Bitmap& window, const HeadlessHost& host) {
-  ScrollWindowPixels(window, host.presented());
-  CopyMarkedRects(host.screen(), window, host.presented());
+  ScrollWindowPixels(window, host.presented(), host.sceneScale());
+  CopyMarkedRects(host.screen(), window, host.presented(), host.sceneScale());
+}
+
+// The window as it shows the host's screen, all of it.
+bool windowShowsScreen(const Bitmap& window, const HeadlessHost& host) {
+  Bitmap expected(window.width(), window.height());
+  EnlargeRect(host.screen(), BoundsOf(host.screen()), host.sceneScale(), expected);
+  return SamePixels(window, expected);
 }
 
 // One tick with its presenting, out of line so that a profiler can pick it out.
@@ -82,6 +92,7 @@ int run(int argc, char** argv) {
   const std::string art = options.text("art", "resources/art");
   const std::int64_t runs = options.number("runs", 3);
   const bool memoryOnly = options.flag("memory-only");
+  setup.size = options.flag("fit") ? szFitTheScreen : szActualPixels;
   const std::int64_t profileTick = options.number("profile-tick", -1);
   options.finish();
   if (ticks < 1 || runs < 1) throw std::runtime_error("--ticks and --runs must be positive");
@@ -136,10 +147,11 @@ int run(int argc, char** argv) {
         const auto ticked = Clock::now();
         Clock::duration move{}, copies{};
         if (!memoryOnly) {
-          const WindowUpdate::Steps& steps = battle.host().presented();
-          ScrollWindowPixels(window, steps);  // the display system's work
+          const HeadlessHost& host = battle.host();
+          const WindowUpdate::Steps& steps = host.presented();
+          ScrollWindowPixels(window, steps, host.sceneScale());  // the display system's work
           const auto moved = Clock::now();
-          CopyMarkedRects(battle.host().screen(), window, steps);
+          CopyMarkedRects(host.screen(), window, steps, host.sceneScale());
           move = moved - ticked;
           copies = Clock::now() - moved;
         }
@@ -150,12 +162,13 @@ int run(int argc, char** argv) {
       nextStates[i] = battle.form().State;
     }
     recoveries += battle.form().recoveries();
-    if (!memoryOnly && !SamePixels(window, battle.host().screen()))
+    if (!memoryOnly && !windowShowsScreen(window, battle.host()))
       throw std::runtime_error("the window's picture no longer shows the screen's");
   }
   const double peakMb = static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0);
   if (memoryOnly) {
-    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " peak_mb " << peakMb
+    std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << (setup.size == szFitTheScreen ? "-fit" : "")
+              << " ticks " << ticks << " peak_mb " << peakMb
               << " files_mb " << static_cast<double>(fileBytes) / (1024.0 * 1024.0) << '\n';
     return 0;
   }
@@ -170,7 +183,8 @@ int run(int argc, char** argv) {
   std::sort(movedTimes.begin(), movedTimes.end());
   const double p99Moved = movedTimes[std::min(movedTimes.size() - 1, movedTimes.size() * 99 / 100)];
   const double worstMoved = movedTimes.back();
-  std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << " ticks " << ticks << " memcpy_us " << copy
+  std::cout << setup.screenSize.X << 'x' << setup.screenSize.Y << (setup.size == szFitTheScreen ? "-fit" : "")
+            << " ticks " << ticks << " memcpy_us " << copy
             << " mean_us " << mean << " p99_us " << p99 << " worst_us " << worst << " mean_x " << mean / copy
             << " p99_x " << p99 / copy << " worst_x " << worst / copy << " p99_moved_x " << p99Moved / copy
             << " worst_moved_x " << worstMoved / copy << " recoveries "

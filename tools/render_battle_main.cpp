@@ -3,16 +3,23 @@
 // contact sheet.
 //
 //   orvanel_render_battle --out=DIR [--fleet=fleet] [--art=resources/art] [--seed=1]
-//       [--size=640x360] [--background=0] [--from=0] [--to=1500] [--every=1]
+//       [--size=640x360] [--background=0] [--desktop=PICTURE.bmp] [--fit]
+//       [--from=0] [--to=1500] [--every=1]
 //
 // Writes DIR/frame-TTTTTT.ppm after tick T for T = from, from+every, ... up to `to`,
-// and DIR/timeline.csv: "tick,state" at every change of state (over all ticks).
+// and DIR/timeline.csv: "tick,state" at every change of state (over all ticks). --fit
+// fits the battle to the screen of --size (platform/scene_scale.h) and writes the window
+// as the screen shows it; --desktop plants a picture of the screen's size as the
+// desktop for --background=1.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <vector>
 
+#include "bitmaps/bmp_codec.h"
 #include "scene/headless/headless_battle.h"
 #include "tools/options.h"
 #include "tools/state_names.h"
@@ -45,6 +52,9 @@ int run(int argc, char** argv) {
   setup.screenSize = options.size("size", {640, 360});
   setup.seed = static_cast<std::uint64_t>(options.number("seed", 1));
   setup.background = static_cast<std::int32_t>(options.number("background", bgSpace));
+  setup.size = options.flag("fit") ? szFitTheScreen : szActualPixels;
+  setup.keepWindow = true;
+  const std::string desktop = options.text("desktop", "");
   const std::int64_t from = options.number("from", 0);
   const std::int64_t to = options.number("to", 1500);
   const std::int64_t every = options.number("every", 1);
@@ -55,6 +65,11 @@ int run(int argc, char** argv) {
 
   std::filesystem::create_directories(out);
   HeadlessBattle battle(setup, FleetFromDisk(fleet), EffectPicturesFromDisk(art));
+  if (!desktop.empty()) {
+    std::ifstream in(desktop, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    battle.desktop().plant(DecodeBmp(bytes));
+  }
   battle.start();
   std::ofstream timeline(out / "timeline.csv");
   timeline << "tick,state\n" << 0 << ',' << StateName(battle.form().State) << '\n';
@@ -67,7 +82,7 @@ int run(int argc, char** argv) {
     if (tick >= from && (tick - from) % every == 0) {
       char name[32];
       std::snprintf(name, sizeof name, "frame-%06lld.ppm", static_cast<long long>(tick));
-      writePpm(battle.host().screen(), out / name);
+      writePpm(battle.host().window(), out / name);
     }
   }
   return 0;

@@ -51,6 +51,12 @@ std::optional<TBackgroundKind> backdropFrom(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<SceneSize> sizeFrom(std::string_view text) {
+  if (text == "fit") return szFitTheScreen;
+  if (text == "actual") return szActualPixels;
+  return std::nullopt;
+}
+
 HackOptionsError error(const std::string& message) { return {message}; }
 
 }  // namespace
@@ -90,7 +96,7 @@ std::variant<HackOptions, HackOptionsError> ParseHackOptions(const std::vector<s
     }
 
     const bool takesValue = name == "window-id" || name == "display" || name == "fleet" || name == "ships" ||
-                            name == "planets" || name == "backdrop";
+                            name == "planets" || name == "backdrop" || name == "size";
     if (!takesValue) return error("unknown option \"" + arguments[i] + "\"");
     std::string value;
     if (option->value) {
@@ -120,6 +126,10 @@ std::variant<HackOptions, HackOptionsError> ParseHackOptions(const std::vector<s
       const auto kind = backdropFrom(value);
       if (!kind) return error("-backdrop is space, desktop or black, not \"" + value + "\"");
       options.backdrop = *kind;
+    } else if (name == "size") {
+      const auto size = sizeFrom(value);
+      if (!size) return error("-size is fit or actual, not \"" + value + "\"");
+      options.size = *size;
     }
   }
   return options;
@@ -128,12 +138,13 @@ std::variant<HackOptions, HackOptionsError> ParseHackOptions(const std::vector<s
 std::string HackUsage() {
   return "usage: orvanel [-root] [-window-id ID] [-display NAME] [-fps] [-fleet DIR]\n"
          "               [-ships A,B,...] [-planets A,B,...] [-two-same] [-sounds | -no-sounds]\n"
-         "               [-backdrop space|desktop|black]\n"
+         "               [-backdrop space|desktop|black] [-size fit|actual]\n"
          "A battle between two starships, as an xscreensaver hack. Without -root or -window-id\n"
          "it runs in a window of its own, which a mouse move, a click or Alt ends and any other\n"
          "key pauses. -window-id wins over -root, as xscreensaver's settings add it to the\n"
-         "command line for their preview. Without -fleet it shows the installed fleet. Options\n"
-         "may also start with two dashes.\n";
+         "command line for their preview. Without -fleet it shows the installed fleet. On a\n"
+         "screen of 3840x2160 or more the battle is drawn a whole factor larger unless -size\n"
+         "actual. Options may also start with two dashes.\n";
 }
 
 }  // namespace orvanel

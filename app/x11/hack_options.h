@@ -15,6 +15,8 @@
 //   -two-same              the two ships of a battle may be the same ship
 //   -sounds, -no-sounds    play the sounds (off unless asked for)
 //   -backdrop KIND         space, desktop or black
+//   -size SIZE             fit (the battle drawn a whole factor larger on a large screen)
+//                          or actual (every pixel as it is)
 //   -help                  the usage, on standard output
 //
 // ParseHackOptions never exits and never prints: it returns the options or the one
@@ -43,6 +45,7 @@ struct HackOptions {
   bool twoSame = false;
   bool sounds = false;
   TBackgroundKind backdrop = bgSpace;
+  SceneSize size = szFitTheScreen;
   bool help = false;
 };
 

@@ -45,6 +45,7 @@ void PlantHackSettings(Registry& registry, const FileSystem& files, const HackOp
   WriteAllowSame(registry, options.twoSame);
   WriteSoundsOn(registry, options.sounds);
   WriteBackground(registry, options.backdrop);
+  WriteSize(registry, options.size);
 }
 
 }  // namespace orvanel

@@ -117,6 +117,8 @@ void TPropertiesForm::onInitDialog() {
   }
   const HWND combo = item(IDC_BACKCOMBO);
   for (const char* name : kBackComboItems) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  const HWND sizes = item(IDC_SIZECOMBO);
+  for (const char* text : kSizeComboItems) SendMessageA(sizes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
 
   for (const ListControl& list : kListControls) {
     const HWND view = control(list.id);
@@ -229,6 +231,7 @@ void TPropertiesForm::showControls() {
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);
   SendMessageA(item(IDC_BACKCOMBO), CB_SETCURSEL, static_cast<WPARAM>(props.BackComboIndex), 0);
+  SendMessageA(item(IDC_SIZECOMBO), CB_SETCURSEL, static_cast<WPARAM>(props.SizeComboIndex), 0);
   setChecked(item(IDC_TWOSAMEBTN), props.TwoSameBtnDown);
   setChecked(item(IDC_SOUNDBTN), props.SoundBtnDown);
   showPage();
@@ -271,8 +274,9 @@ bool TPropertiesForm::onCommand(int id, int code, HWND) {
     run([&props] { props.DirEditExit(); });
     return true;
   }
-  if (id == IDC_BACKCOMBO) {
-    if (code == CBN_SELCHANGE) props.BackComboIndex = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+  if (id == IDC_BACKCOMBO || id == IDC_SIZECOMBO) {
+    int& index = id == IDC_BACKCOMBO ? props.BackComboIndex : props.SizeComboIndex;
+    if (code == CBN_SELCHANGE) index = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
     return code == CBN_SELCHANGE;
   }
   if (code != BN_CLICKED) return false;

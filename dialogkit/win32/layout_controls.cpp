@@ -38,6 +38,7 @@ WindowKind windowKind(const ControlLayout& control) {
     case ControlKind::Picture: return {"STATIC", SS_OWNERDRAW | clickable};
     case ControlKind::DropDownList:
       return {"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL};
+    case ControlKind::DropDownTexts: return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL};
     case ControlKind::DropDownEdit: return {"COMBOBOX", CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL};
     case ControlKind::List:
       return {WC_LISTVIEWA,
@@ -69,7 +70,8 @@ const char* windowText(const ControlLayout& control) {
 }
 
 bool isDropDown(const ControlLayout& control) {
-  return control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownEdit;
+  return control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownTexts ||
+         control.kind == ControlKind::DropDownEdit;
 }
 
 // A drop-down's window also holds its dropped list: room for its rows, and half a row

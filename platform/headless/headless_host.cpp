@@ -5,37 +5,40 @@
 namespace orvanel {
 
 HeadlessHost::HeadlessHost(Point screenSize, Point cursor)
-    : screen_(screenSize.X, screenSize.Y), cursor_(cursor), bounds_{0, 0, screenSize.X, screenSize.Y} {
-  update_.resize(screenSize);
-}
+    : screen_(screenSize), cursor_(cursor), bounds_{0, 0, screenSize.X, screenSize.Y} {}
 
 void HeadlessHost::invalidate(const Rect& rect) {
   dirty_.push_back(rect);
-  update_.mark(rect);
+  screen_.invalidate(rect);
 }
 
 void HeadlessHost::clearDirty() {
   dirty_.clear();
-  update_.resize(screenSize());
+  screen_.take(kPixelsPerWindowCopy);
+}
+
+void HeadlessHost::setSceneSize(SceneSize size) {
+  screen_.setSceneSize(size);
+  dirty_.clear();
 }
 
 void HeadlessHost::setBounds(const Rect& bounds) {
   bounds_ = bounds;
-  screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
-  if (keepsWindow_) window_.setSize(screen_.width(), screen_.height());
-  clearDirty();
+  screen_.resize({bounds.width(), bounds.height()});
+  if (keepsWindow_) window_.setSize(screen_.windowSize().X, screen_.windowSize().Y);
+  dirty_.clear();
 }
 
 void HeadlessHost::keepWindow() {
   keepsWindow_ = true;
-  window_ = Bitmap(screen_.width(), screen_.height());
+  window_ = Bitmap(screen_.windowSize().X, screen_.windowSize().Y);
 }
 
 void HeadlessHost::present() {
-  presented_ = update_.take(screenSize(), kPixelsPerWindowCopy);
+  presented_ = screen_.take(kPixelsPerWindowCopy);
   if (!keepsWindow_) return;
-  ScrollWindowPixels(window_, presented_);
-  CopyMarkedRects(screen_, window_, presented_);
+  ScrollWindowPixels(window_, presented_, screen_.scale());
+  CopyMarkedRects(screen_.shown(), window_, presented_, screen_.scale());
 }
 
 void HeadlessHost::close() {

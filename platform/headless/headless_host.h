@@ -1,25 +1,26 @@
 // HeadlessHost and HeadlessTimer: a FormHost without a window, for tests, benchmarks
 // and demos.
 //
-// The host owns the screen buffer (black at the start) and records what a window
+// The host keeps the screen as every host does (platform/logical_screen.h: black at the
+// start, the window's size divided by the scene's factor) and records what a window
 // would have been asked: the dirty rectangles, the pointer's visibility, the taskbar
 // button, the window's bounds (the screen's at the start) and close requests. Whoever
 // drives the form calls present() after each handler, as a window host presents: it
-// takes the window's steps (platform/window_update.h) and, with keepWindow(), carries
-// them out on a window picture of its own (black at the start, as a window first
-// paints), so that a test can see what a real window would show. post()
-// hands an input event to the installed hook as a real host would, and presents. The first close()
-// runs the handler given to onClose (the form's FormClose, as a real host does); a
-// closed host forgets its hook, as the ended loop would, and counts further close
-// requests without running the handler again. The timer only keeps its settings:
-// whoever drives the form calls Timer1Timer itself.
+// takes the window's steps and, with keepWindow(), carries them out on a window picture
+// of its own (the window's full size, black at the start, as a window first paints), so
+// that a test can see what a real window would show. post() hands an input event to the
+// installed hook as a real host would, and presents. The first close() runs the handler
+// given to onClose (the form's FormClose, as a real host does); a closed host forgets its
+// hook, as the ended loop would, and counts further close requests without running the
+// handler again. The timer only keeps its settings: whoever drives the form calls
+// Timer1Timer itself.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "platform/form_host.h"
-#include "platform/window_update.h"
+#include "platform/logical_screen.h"
 
 namespace orvanel {
 
@@ -27,11 +28,15 @@ class HeadlessHost : public FormHost {
  public:
   explicit HeadlessHost(Point screenSize = {640, 480}, Point cursor = {0, 0});
 
-  Bitmap& screen() override { return screen_; }
-  const Bitmap& screen() const { return screen_; }
+  Bitmap& screen() override { return screen_.screen(); }
+  // What the screen shows, without taking it back from a picture the form handed over.
+  const Bitmap& screen() const { return screen_.shown(); }
   void invalidate(const Rect& rect) override;
-  void screenScrolled(Point by) override { update_.scrolled(by); }
-  Point screenSize() const override { return {screen_.width(), screen_.height()}; }
+  void screenScrolled(Point by) override { screen_.screenScrolled(by); }
+  void showPicture(const Bitmap& picture, bool screenHoldsIt) override { screen_.showPicture(picture, screenHoldsIt); }
+  void setSceneSize(SceneSize size) override;
+  int sceneScale() const override { return screen_.scale(); }
+  Point screenSize() const override { return screen_.size(); }
   Point cursorPos() const override { return cursor_; }
   void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
   void setInputHook(InputHook hook) override { hook_ = std::move(hook); }
@@ -56,7 +61,8 @@ class HeadlessHost : public FormHost {
   const std::vector<Rect>& dirtyRects() const { return dirty_; }
   // Forgets what was marked and scrolled, as if it had been presented.
   void clearDirty();
-  // The steps of the last present().
+  // The steps of the last present(), in the screen's pixels; the window took them
+  // sceneScale() times larger.
   const WindowUpdate::Steps& presented() const { return presented_; }
   // The kept window's picture (empty without keepWindow()).
   const Bitmap& window() const { return window_; }
@@ -69,11 +75,10 @@ class HeadlessHost : public FormHost {
   int closeRequests() const { return closeRequests_; }
 
  private:
-  Bitmap screen_;
+  LogicalScreen screen_;
   Point cursor_;
   Rect bounds_;
   std::vector<Rect> dirty_;
-  WindowUpdate update_;
   WindowUpdate::Steps presented_;
   bool keepsWindow_ = false;
   Bitmap window_;

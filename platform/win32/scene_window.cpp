@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "bitmaps/bgrx.h"
+#include "bitmaps/whole_scale.h"
 #include "platform/win32/input_translation.h"
 #include "platform/win32/dib_info.h"
 
@@ -45,10 +45,7 @@ SceneWindow::SceneWindow(Application& app, const std::string& caption)
 
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
     : FormWindow(app, withOwnDc(style)),
-      screen_(std::max<int>(style.bounds.right - style.bounds.left, 0),
-              std::max<int>(style.bounds.bottom - style.bounds.top, 0)) {
-  update_.resize(screenSize());
-}
+      screen_({style.bounds.right - style.bounds.left, style.bounds.bottom - style.bounds.top}) {}
 
 SceneWindow::~SceneWindow() { stopTimer(); }
 
@@ -74,11 +71,11 @@ void SceneWindow::runHandler(Handler&& handler) {
   if (handlerRunning_) return;
   handlerRunning_ = true;
   app().guard(handler);
+  // What the handler drew shows even when it failed half-way; presenting may fail as a
+  // handler may (memory for its band of pixels), and ends in the error box as they do.
+  app().guard([this] { present(); });
   handlerRunning_ = false;
-  present();
 }
-
-Point SceneWindow::screenSize() const { return {screen_.width(), screen_.height()}; }
 
 Point SceneWindow::cursorPos() const {
   POINT position{};
@@ -119,9 +116,8 @@ void SceneWindow::coverOtherScreens(bool covered) {
 void SceneWindow::removeTaskbarButton() { app().removeTaskbarButton(); }
 
 void SceneWindow::setBounds(const Rect& bounds) {
-  screen_.setSize(std::max(bounds.width(), 0), std::max(bounds.height(), 0));
   // Marked rectangles may lie outside the new buffer; the form marks what it redraws.
-  update_.resize(screenSize());
+  screen_.resize({bounds.width(), bounds.height()});
   SetWindowPos(handle(), nullptr, bounds.Left, bounds.Top, bounds.width(), bounds.height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -162,24 +158,33 @@ void SceneWindow::tick() {
 }
 
 void SceneWindow::present() {
-  const WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerWindowCopy);
-  if (handle() == nullptr || (steps.by == Point{} && steps.copies.empty())) return;
+  if (handle() == nullptr || !screen_.owesWindow()) return;
+  const WindowUpdate::Steps steps = screen_.take(kPixelsPerWindowCopy);
   // The window's own device context, taken once: it stays the window's for its life
   // and follows its place and size, so no tick asks the system for it again.
   if (dc_ == nullptr) dc_ = GetDC(handle());
-  if (steps.by != Point{}) scrollWindow(steps);
-  for (const Rect& rect : steps.copies) copyToWindow(dc_, rect);
+  try {
+    if (steps.by != Point{}) scrollWindow(steps);
+    for (const Rect& rect : steps.copies) copyToWindow(dc_, rect);
+  } catch (...) {
+    // What was owed is taken: the window repaints all of itself instead, later.
+    InvalidateRect(handle(), nullptr, FALSE);
+    throw;
+  }
 }
 
 void SceneWindow::scrollWindow(const WindowUpdate::Steps& steps) {
-  const RECT moved{steps.moved.Left, steps.moved.Top, steps.moved.Right, steps.moved.Bottom};
-  const RECT client{0, 0, screen_.width(), screen_.height()};
+  const int k = screen_.scale();
+  const Rect moved = Enlarged(steps.moved, k);
+  const RECT from{moved.Left, moved.Top, moved.Right, moved.Bottom};
+  const RECT client{0, 0, screen_.size().X * k, screen_.size().Y * k};
   // What the system could not move (what the move uncovered, and whatever part of the
   // window another window covers) comes back as a region. The copies that follow cover
   // the uncovered part; anything left is painted from the buffer by WM_PAINT.
   const HRGN notMoved = CreateRectRgn(0, 0, 0, 0);
-  ScrollDC(dc_, steps.by.X, steps.by.Y, &moved, &client, notMoved, nullptr);
-  for (const Rect& rect : steps.copies) {
+  ScrollDC(dc_, steps.by.X * k, steps.by.Y * k, &from, &client, notMoved, nullptr);
+  for (const Rect& logical : steps.copies) {
+    const Rect rect = Enlarged(logical, k);
     const HRGN copied = CreateRectRgn(rect.Left, rect.Top, rect.Right, rect.Bottom);
     CombineRgn(notMoved, notMoved, copied, RGN_DIFF);
     DeleteObject(copied);
@@ -193,15 +198,17 @@ void SceneWindow::copyToWindow(HDC dc, const Rect& rect) {
   // Handed over as 4-byte pixels, which a window surface of 32 bits (Wine's) takes as
   // they are: converting 3-byte pixels is our vector code's work, not a byte loop's. A
   // band of rows at a time, so that a whole screen needs no second screen of memory.
-  const int width = rect.width();
-  const int bandRows = std::max(1, kBandBytes / std::max(width * 4, 1));
-  staging_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::min(bandRows, rect.height())));
+  const int k = screen_.scale();
+  const int width = rect.width() * k;
+  const int bandRows = std::max(1, kBandBytes / std::max(width * 4 * k, 1));
+  staging_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(std::min(bandRows, rect.height()) * k));
   for (int top = rect.Top; top < rect.Bottom; top += bandRows) {
     const Rect band{rect.Left, top, rect.Right, std::min(top + bandRows, rect.Bottom)};
-    CopyToBgrx(screen_, band, staging_.data());
-    const BITMAPINFO info = TopDownBgrx32Info(width, band.height());
-    SetDIBitsToDevice(dc, band.Left, band.Top, static_cast<DWORD>(width), static_cast<DWORD>(band.height()), 0, 0, 0,
-                      static_cast<UINT>(band.height()), staging_.data(), &info, DIB_RGB_COLORS);
+    EnlargeToBgrx(screen_.shown(), band, k, staging_.data());
+    const int height = band.height() * k;
+    const BITMAPINFO info = TopDownBgrx32Info(width, height);
+    SetDIBitsToDevice(dc, band.Left * k, band.Top * k, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                      static_cast<UINT>(height), staging_.data(), &info, DIB_RGB_COLORS);
   }
 }
 
@@ -216,13 +223,17 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         deliver(*event);
       return 0;
     case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers every pixel from the screen buffer
+      return 1;  // WM_PAINT covers every pixel: from the screen, and black beyond it
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(handle(), &paint);
       const Rect painted{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
-      const Rect area = IntersectRect(painted, BoundsOf(screen_));
+      const Rect area = screen_.coverOf(painted);
       if (!area.empty()) copyToWindow(dc, area);
+      for (const Rect& strip : screen_.uncovered(painted)) {
+        const RECT black{strip.Left, strip.Top, strip.Right, strip.Bottom};
+        if (!strip.empty()) FillRect(dc, &black, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      }
       EndPaint(handle(), &paint);
       return 0;
     }

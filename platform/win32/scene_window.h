@@ -5,14 +5,16 @@
 // of its own it is that window instead (the preview's child window), with a buffer the
 // size of the style's bounds until the form sets new ones. It implements FormHost and
 // the form's Timer (paced by the application's loop while it runs, by timer messages
-// before): the form draws into an owned 24-bit top-down screen buffer, marks rectangles
-// and says when it scrolled the whole buffer in place; after each handler (FormShow, a
-// timer tick, an input event) the window's own pixels are scrolled likewise (ScrollDC:
-// the system's work, done by the graphics card on a composited desktop) and each marked
-// rectangle is copied to the window (platform/window_update.h), as 4-byte pixels in bands
-// of rows, through the window's own device context (CS_OWNDC, taken once). WM_PAINT
-// copies from the same buffer, also what a scroll could not move because another window
-// covered it. The
+// before): the form draws on a logical screen (platform/logical_screen.h: the window's
+// size, or a whole factor k smaller when the form asks for the scene's size), marks
+// rectangles, says when it scrolled the whole screen in place and hands over pictures of
+// its own for the whole screen; after each handler (FormShow, a timer tick, an input
+// event) the window's own pixels are scrolled likewise, k times as far (ScrollDC: the
+// system's work, done by the graphics card on a composited desktop), and each marked
+// rectangle is copied to the window k times larger, as 4-byte pixels in bands of rows,
+// through the window's own device context (CS_OWNDC, taken once). WM_PAINT copies from
+// the same picture, also what a scroll could not move because another window covered
+// it, and keeps the strip beyond the logical screen's k-fold image black. The
 // form's input hook gets the input the message loop takes from the
 // queue and the application's deactivation, which Windows sends to the window procedure
 // (a child window never gets it), each translated into an input event; every message is
@@ -25,10 +27,10 @@
 #include <vector>
 
 #include "platform/form_host.h"
+#include "platform/logical_screen.h"
 #include "platform/scene_form.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/screen_covers.h"
-#include "platform/window_update.h"
 
 namespace orvanel {
 
@@ -46,10 +48,13 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void Show() override;
 
   // FormHost
-  Bitmap& screen() override { return screen_; }
-  void invalidate(const Rect& rect) override { update_.mark(rect); }
-  void screenScrolled(Point by) override { update_.scrolled(by); }
-  Point screenSize() const override;
+  Bitmap& screen() override { return screen_.screen(); }
+  void invalidate(const Rect& rect) override { screen_.invalidate(rect); }
+  void screenScrolled(Point by) override { screen_.screenScrolled(by); }
+  void showPicture(const Bitmap& picture, bool screenHoldsIt) override { screen_.showPicture(picture, screenHoldsIt); }
+  void setSceneSize(SceneSize size) override { screen_.setSceneSize(size); }
+  int sceneScale() const override { return screen_.scale(); }
+  Point screenSize() const override { return screen_.size(); }
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
   void setInputHook(InputHook hook) override;
@@ -73,6 +78,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void runHandler(Handler&& handler);
   void present();
   void scrollWindow(const WindowUpdate::Steps& steps);
+  // Copies `rect` of the logical screen to the window, k times larger.
   void copyToWindow(HDC dc, const Rect& rect);
   void applyTimer();
   void stopTimer();
@@ -81,8 +87,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
 
   std::unique_ptr<SceneForm> form_;
   ScreenCovers covers_;
-  Bitmap screen_;
-  WindowUpdate update_;
+  LogicalScreen screen_;
   HDC dc_ = nullptr;  // the window's own device context, once presenting has taken it
   std::vector<std::uint32_t> staging_;  // a band of rows as 4-byte pixels, for the window
   InputHook inputHook_;

@@ -1,5 +1,7 @@
 #include "platform/x11/x11_presenter.h"
 
+#include "bitmaps/whole_scale.h"
+
 #include <X11/Xutil.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -143,22 +145,23 @@ void X11Presenter::destroyImage() {
   image_ = nullptr;
 }
 
-void X11Presenter::present(const Bitmap& screen, const WindowUpdate::Steps& steps) {
+void X11Presenter::present(const Bitmap& screen, const WindowUpdate::Steps& steps, int scale) {
   const bool scrolls = steps.by != Point{} && !steps.moved.empty();
   if (image_ == nullptr || (steps.copies.empty() && !scrolls)) return;
   if (scrolls) {
     // The GC asks for graphics exposures (its default): the server reports what it
     // could not copy.
-    XCopyArea(display_, window_, window_, gc_, steps.moved.Left, steps.moved.Top,
-              static_cast<unsigned>(steps.moved.width()), static_cast<unsigned>(steps.moved.height()),
-              steps.moved.Left + steps.by.X, steps.moved.Top + steps.by.Y);
+    const Rect moved = Enlarged(steps.moved, scale);
+    XCopyArea(display_, window_, window_, gc_, moved.Left, moved.Top, static_cast<unsigned>(moved.width()),
+              static_cast<unsigned>(moved.height()), moved.Left + steps.by.X * scale, moved.Top + steps.by.Y * scale);
   }
-  const Rect limit = IntersectRect(BoundsOf(screen), {0, 0, size_.X, size_.Y});
+  const Rect limit = IntersectRect(BoundsOf(screen), {0, 0, size_.X / scale, size_.Y / scale});
   auto* pixels = reinterpret_cast<std::uint8_t*>(image_->data);
   for (const Rect& wanted : steps.copies) {
-    const Rect rect = IntersectRect(wanted, limit);
-    if (rect.empty()) continue;
-    WriteImageRows(screen, rect, layout_, pixels, image_->bytes_per_line);
+    const Rect logical = IntersectRect(wanted, limit);
+    if (logical.empty()) continue;
+    WriteImageRowsEnlarged(screen, logical, scale, layout_, pixels, image_->bytes_per_line);
+    const Rect rect = Enlarged(logical, scale);
     const auto width = static_cast<unsigned>(rect.width());
     const auto height = static_cast<unsigned>(rect.height());
     if (shared_)
@@ -174,6 +177,13 @@ void X11Presenter::present(const Bitmap& screen, const WindowUpdate::Steps& step
     XSync(display_, False);
   else
     XFlush(display_);
+}
+
+void X11Presenter::blacken(const Rect& rect) {
+  if (rect.empty()) return;
+  XSetForeground(display_, gc_, 0);  // black in every TrueColor layout
+  XFillRectangle(display_, window_, gc_, rect.Left, rect.Top, static_cast<unsigned>(rect.width()),
+                 static_cast<unsigned>(rect.height()));
 }
 
 }  // namespace orvanel

@@ -1,10 +1,12 @@
-// X11Presenter: copies rectangles of a 24-bit screen picture to a window.
+// X11Presenter: copies rectangles of a 24-bit screen picture to a window, a whole
+// factor k larger (platform/logical_screen.h).
 //
 // It keeps one image of the window's size in the server's pixel layout: in memory
 // shared with the X server (MIT-SHM) where the server offers it and can attach it,
 // otherwise in our own memory sent with each request (XPutImage). A present first has
-// the server move the window's own pixels (XCopyArea of the window onto itself), then
-// converts each rectangle into the image and puts it at the same place in the window.
+// the server move the window's own pixels by k times the offset (XCopyArea of the window
+// onto itself), then converts each rectangle into the image as k x k blocks and puts them
+// at k times its place in the window.
 // What the server could not move (a part of the window that was covered) comes back as
 // GraphicsExpose events, queued by the time present() returns, for the caller to
 // repaint. present() returns once the server has read the shared image, so the next
@@ -33,8 +35,11 @@ class X11Presenter {
 
   // Makes the image `size` large (the window's size), when it is not yet.
   void resize(Point size);
-  // Carries out `steps` (their copies within both the picture and the image) from `screen`.
-  void present(const Bitmap& screen, const WindowUpdate::Steps& steps);
+  // Carries out `steps` (their copies within both the picture and the image) from `screen`,
+  // `scale` times larger.
+  void present(const Bitmap& screen, const WindowUpdate::Steps& steps, int scale);
+  // Fills `rect` of the window black.
+  void blacken(const Rect& rect);
 
   bool sharedMemory() const { return shared_; }
 

@@ -47,9 +47,7 @@ X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
       deleteWindow_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
       presenter_(display, window, attributesOf(display, window).visual, attributesOf(display, window).depth) {
   const XWindowAttributes attributes = attributesOf(display, window);
-  screen_.setSize(attributes.width, attributes.height);
-  update_.resize(screenSize());
-  presenter_.resize(screenSize());
+  takeWindowSize({attributes.width, attributes.height});
   XSelectInput(display_, window_, own_ ? kOwnWindowEvents : kOtherWindowEvents);
   if (own_) XSetWMProtocols(display_, window_, &deleteWindow_, 1);
 }
@@ -101,7 +99,11 @@ bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
 bool X11SceneHost::startForm(const X11FormFactory& makeForm) {
   closed_ = false;
   form_ = makeForm(*this, *this);
-  return runHandler([this] { form_->FormCreate(); }) && runHandler([this] { form_->FormShow(); });
+  const bool shown = runHandler([this] { form_->FormCreate(); }) && runHandler([this] { form_->FormShow(); });
+  // The strip beyond the logical screen's blocks never shows the scene: black from the start.
+  for (const Rect& strip : screen_.uncovered({0, 0, screen_.windowSize().X, screen_.windowSize().Y}))
+    presenter_.blacken(strip);
+  return shown;
 }
 
 void X11SceneHost::endForm() {
@@ -129,13 +131,14 @@ bool X11SceneHost::runHandler(Handler&& handler) {
 void X11SceneHost::present() {
   if (WatchedWindowGone()) return;
   if (showFps_) countFrames();
-  if (!update_.empty()) {
-    WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerWindowCopy);
+  if (screen_.owesWindow()) {
+    const int k = screen_.scale();
+    WindowUpdate::Steps steps = screen_.take(kPixelsPerWindowCopy);
     // The text is on the window, not in the picture: where a scroll carries it, the
     // picture is put back.
     if (steps.by != Point{} && !fpsArea_.empty())
-      steps.copies.push_back(IntersectRect(RectMovedBy(fpsArea_, steps.by), BoundsOf(screen_)));
-    presenter_.present(screen_, steps);
+      steps.copies.push_back(screen_.coverOf(RectMovedBy(fpsArea_, {steps.by.X * k, steps.by.Y * k})));
+    presenter_.present(screen_.shown(), steps, k);
   }
   if (showFps_) drawFrameRate();
 }
@@ -147,7 +150,7 @@ void X11SceneHost::countFrames() {
   framesThisSecond_ = 0;
   fpsSecondStart_ = now;
   // A shorter text would leave the end of the longer one behind.
-  invalidate(IntersectRect(fpsArea_, BoundsOf(screen_)));
+  repaint(fpsArea_);
 }
 
 void X11SceneHost::drawFrameRate() {
@@ -155,7 +158,7 @@ void X11SceneHost::drawFrameRate() {
   GC gc = XCreateGC(display_, window_, 0, nullptr);
   XSetForeground(display_, gc, WhitePixel(display_, DefaultScreen(display_)));
   XSetBackground(display_, gc, BlackPixel(display_, DefaultScreen(display_)));
-  const int x = 8, baseline = screen_.height() - 8, length = static_cast<int>(fpsText_.size());
+  const int x = 8, baseline = screen_.windowSize().Y - 8, length = static_cast<int>(fpsText_.size());
   if (fpsAreaText_ != fpsText_) {
     int direction = 0, ascent = 0, descent = 0;
     XCharStruct ink{};
@@ -171,20 +174,19 @@ void X11SceneHost::drawFrameRate() {
 void X11SceneHost::handle(XEvent& event) {
   switch (event.type) {
     case Expose:
-      invalidate({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
-                  event.xexpose.y + event.xexpose.height});
+      repaint({event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+               event.xexpose.y + event.xexpose.height});
       return;
     case GraphicsExpose:  // what a scroll could not move
-      invalidate({event.xgraphicsexpose.x, event.xgraphicsexpose.y,
-                  event.xgraphicsexpose.x + event.xgraphicsexpose.width,
-                  event.xgraphicsexpose.y + event.xgraphicsexpose.height});
+      repaint({event.xgraphicsexpose.x, event.xgraphicsexpose.y, event.xgraphicsexpose.x + event.xgraphicsexpose.width,
+               event.xgraphicsexpose.y + event.xgraphicsexpose.height});
       return;
     case NoExpose:
       return;
     case ConfigureNotify:
       if (event.xconfigure.window == window_) {
         const Point size{event.xconfigure.width, event.xconfigure.height};
-        newSize_ = size == screenSize() ? std::nullopt : std::optional<Point>(size);
+        newSize_ = size == screen_.windowSize() ? std::nullopt : std::optional<Point>(size);
       }
       return;
     case DestroyNotify:
@@ -204,12 +206,16 @@ void X11SceneHost::handle(XEvent& event) {
   }
 }
 
+void X11SceneHost::repaint(const Rect& area) {
+  screen_.invalidate(screen_.coverOf(area));
+  for (const Rect& strip : screen_.uncovered(area)) presenter_.blacken(strip);
+}
+
 void X11SceneHost::takeWindowSize(Point size) {
   // Its place follows the window's bottom edge.
   fpsArea_ = {};
   fpsAreaText_.clear();
-  screen_.setSize(std::max(size.X, 0), std::max(size.Y, 0));
-  update_.resize(screenSize());
+  screen_.resize(size);
   presenter_.resize(size);
 }
 

@@ -3,11 +3,13 @@
 //
 // It implements FormHost and the form's Timer over one window: the hack's own window,
 // the root window, or a window someone else made (xscreensaver's, a test's). The form
-// draws into a 24-bit screen picture of the window's size, marks rectangles and says when
-// it scrolled the whole picture in place; after each handler (FormShow, a timer tick, an
-// input event) the window scrolls its own pixels likewise and the marked rectangles are
-// put to it (platform/window_update.h, X11Presenter), and an Expose or GraphicsExpose
-// repaints from the same picture. The timer
+// draws on a logical screen (platform/logical_screen.h: the window's size, or a whole
+// factor k smaller when the form asks for its scene's size), marks rectangles, says when
+// it scrolled the whole picture in place and hands over pictures of its own; after each
+// handler (FormShow, a timer tick, an input event) the window scrolls its own pixels
+// likewise, k times as far, and the marked rectangles are put to it k times larger
+// (X11Presenter); an Expose or GraphicsExpose repaints from the same picture, and the
+// strip beyond the logical screen's blocks is kept black. The timer
 // fires every interval while enabled; a tick that runs late delays the next one, ticks
 // never pile up. Input reaches the form's hook only in the hack's own window. When the
 // window changes size, the form is closed and a new one (from the factory) is shown at
@@ -28,7 +30,7 @@
 #include <vector>
 
 #include "platform/form_host.h"
-#include "platform/window_update.h"
+#include "platform/logical_screen.h"
 #include "platform/scene_form.h"
 #include "platform/x11/x11_presenter.h"
 
@@ -54,10 +56,13 @@ class X11SceneHost : public FormHost, public Timer {
   bool run(const X11FormFactory& makeForm, int stopFd);
 
   // FormHost
-  Bitmap& screen() override { return screen_; }
-  void invalidate(const Rect& rect) override { update_.mark(rect); }
-  void screenScrolled(Point by) override { update_.scrolled(by); }
-  Point screenSize() const override { return {screen_.width(), screen_.height()}; }
+  Bitmap& screen() override { return screen_.screen(); }
+  void invalidate(const Rect& rect) override { screen_.invalidate(rect); }
+  void screenScrolled(Point by) override { screen_.screenScrolled(by); }
+  void showPicture(const Bitmap& picture, bool screenHoldsIt) override { screen_.showPicture(picture, screenHoldsIt); }
+  void setSceneSize(SceneSize size) override { screen_.setSceneSize(size); }
+  int sceneScale() const override { return screen_.scale(); }
+  Point screenSize() const override { return screen_.size(); }
   Point cursorPos() const override;
   void setCursorHidden(bool hidden) override;
   void setInputHook(InputHook hook) override { inputHook_ = std::move(hook); }
@@ -83,6 +88,9 @@ class X11SceneHost : public FormHost, public Timer {
   void countFrames();
   void drawFrameRate();
   void handle(XEvent& event);
+  // The window's `area` is to be shown again: the logical pixels that cover it, and
+  // black beyond them.
+  void repaint(const Rect& area);
   void takeWindowSize(Point size);
   void restartTimer();
   int millisecondsToNextTick() const;
@@ -93,8 +101,7 @@ class X11SceneHost : public FormHost, public Timer {
   Atom deleteWindow_;
   X11Presenter presenter_;
   std::unique_ptr<SceneForm> form_;
-  Bitmap screen_;
-  WindowUpdate update_;
+  LogicalScreen screen_;
   InputHook inputHook_;
   std::optional<Point> newSize_;
   Cursor blankCursor_ = None;

@@ -29,14 +29,9 @@ bool isScroll(TSceneState state) {
 
 }  // namespace
 
-HeadlessBattle::HeadlessBattle(BattleSetup setup, MemoryFileSystem files, PlantedResources effects,
+BattleServices::BattleServices(const BattleSetup& setup, MemoryFileSystem files, PlantedResources effects,
                                RandomSource* random)
-    : files_(std::move(files)),
-      seeded_(setup.seed),
-      resources_(std::move(effects)),
-      host_(setup.screenSize),
-      form_(host_, timer_,
-            {registry_, files_, text_, random ? *random : seeded_, resources_, sound_, desktop_}) {
+    : files_(std::move(files)), seeded_(setup.seed), random_(random ? *random : seeded_), resources_(std::move(effects)) {
   const std::string ships = setup.folder + "\\Ships\\";
   const std::string planets = setup.folder + "\\Planets\\";
   WriteShipDir(registry_, setup.folder);
@@ -45,6 +40,14 @@ HeadlessBattle::HeadlessBattle(BattleSetup setup, MemoryFileSystem files, Plante
   WriteAllowSame(registry_, setup.allowSame);
   WriteSoundsOn(registry_, setup.soundsOn);
   WriteBackground(registry_, setup.background);
+  WriteSize(registry_, setup.size);
+}
+
+HeadlessBattle::HeadlessBattle(BattleSetup setup, MemoryFileSystem files, PlantedResources effects,
+                               RandomSource* random)
+    : services_(setup, std::move(files), std::move(effects), random),
+      host_(setup.screenSize),
+      form_(host_, timer_, services_.services()) {
   host_.onClose([this] { form_.FormClose(); });
   if (setup.keepWindow) host_.keepWindow();
 }

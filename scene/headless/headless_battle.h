@@ -37,6 +37,7 @@ struct BattleSetup {
   Point screenSize{1024, 768};
   std::uint64_t seed = 1;
   std::int32_t background = bgSpace;  // stored as the "Background" setting
+  std::int32_t size = szActualPixels;  // stored as the "Size" setting
   bool allowSame = false;
   bool soundsOn = true;
   std::string folder = "C:\\Fleet";  // the "Ship Dir" setting
@@ -44,8 +45,37 @@ struct BattleSetup {
   // "*.bmp" of folder\Planets, in name order.
   std::optional<std::vector<std::string>> ships;
   std::optional<std::vector<std::string>> planets;
-  // The host keeps a window picture that follows what it presents (HeadlessHost).
+  // The host keeps a window picture (of the screen's full size) that follows what it
+  // presents (HeadlessHost).
   bool keepWindow = false;
+};
+
+// The services of a headless battle, with its settings planted: enough to run the scene
+// in any host, a real window's included (a test under Wine or on an X server that
+// compares it with a headless battle).
+class BattleServices {
+ public:
+  // `random`, when given, replaces the seeded generator (a test's scripted draws); it
+  // must outlive the services.
+  BattleServices(const BattleSetup& setup, MemoryFileSystem files, PlantedResources effects,
+                 RandomSource* random = nullptr);
+  BattleServices(const BattleServices&) = delete;
+  BattleServices& operator=(const BattleServices&) = delete;
+
+  SceneServices services() { return {registry_, files_, text_, random_, resources_, sound_, desktop_}; }
+  RecordingSoundPlayer& sounds() { return sound_; }
+  PlantedDesktop& desktop() { return desktop_; }
+  MemoryFileSystem& files() { return files_; }
+
+ private:
+  MemoryRegistry registry_;
+  MemoryFileSystem files_;
+  FakeTextRenderer text_;
+  SeededRandom seeded_;
+  RandomSource& random_;
+  PlantedResources resources_;
+  RecordingSoundPlayer sound_;
+  PlantedDesktop desktop_;
 };
 
 class HeadlessBattle {
@@ -64,9 +94,9 @@ class HeadlessBattle {
   TMainForm& form() { return form_; }
   HeadlessHost& host() { return host_; }
   HeadlessTimer& timer() { return timer_; }
-  RecordingSoundPlayer& sounds() { return sound_; }
-  PlantedDesktop& desktop() { return desktop_; }
-  MemoryFileSystem& files() { return files_; }
+  RecordingSoundPlayer& sounds() { return services_.sounds(); }
+  PlantedDesktop& desktop() { return services_.desktop(); }
+  MemoryFileSystem& files() { return services_.files(); }
   std::int64_t ticks() const { return ticks_; }
 
   // Between two battles: no ship is in the battle and no backdrop change has moved yet.
@@ -74,13 +104,7 @@ class HeadlessBattle {
   bool betweenBattles() const;
 
  private:
-  MemoryRegistry registry_;
-  MemoryFileSystem files_;
-  FakeTextRenderer text_;
-  SeededRandom seeded_;
-  PlantedResources resources_;
-  RecordingSoundPlayer sound_;
-  PlantedDesktop desktop_;
+  BattleServices services_;
   HeadlessHost host_;
   HeadlessTimer timer_;
   TMainForm form_;

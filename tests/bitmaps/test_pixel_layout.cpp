@@ -2,6 +2,7 @@
 // each and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,36 @@ TEST(PixelLayout, LayoutsItCannotWriteAreNotSupported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(c.layout.supported());
+  }
+}
+
+// Written k times larger, each pixel a k x k block of the image, for each width of pixel;
+// nothing outside the blocks of the area is touched.
+TEST(PixelLayout, EnlargedWritesFillTheBlocksOfTheAreaAlone) {
+  const Bitmap picture = sample();
+  const Rect area{1, 0, 3, 2};
+  for (const PixelLayout layout : {PixelLayout{}, PixelLayout{24, 0xFF0000, 0x00FF00, 0x0000FF},
+                                   PixelLayout{16, 0xF800, 0x07E0, 0x001F}}) {
+    for (const int k : {2, 3}) {
+      SCOPED_TRACE(::testing::Message() << layout.bitsPerPixel << " bits, k = " << k);
+      const int width = 3 * k, height = 2 * k, bytes = layout.bitsPerPixel / 8;
+      std::vector<std::uint8_t> image(static_cast<std::size_t>(width * bytes * height), 0xEE);
+      WriteImageRowsEnlarged(picture, area, k, layout, image.data(), width * bytes);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const auto at = image.begin() + (y * width + x) * bytes;
+          if (x < area.Left * k) {
+            EXPECT_EQ(*at, 0xEE) << x << "," << y << " lies outside the blocks";
+            continue;
+          }
+          // The block's pixel, as the layout writes that one pixel.
+          Bitmap one(1, 1);
+          one.setPixel(0, 0, picture.pixel(x / k, y / k));
+          std::vector<std::uint8_t> pixel(static_cast<std::size_t>(bytes));
+          WriteImageRows(one, {0, 0, 1, 1}, layout, pixel.data(), bytes);
+          EXPECT_TRUE(std::equal(pixel.begin(), pixel.end(), at)) << x << "," << y;
+        }
+    }
   }
 }
 

@@ -34,7 +34,8 @@ TEST(DialogLayouts, EveryControlLiesInItsDialogWithAnIdOfItsOwn) {
         EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.width > 0 && box.height > 0 &&
                     box.left + box.width <= layout->client.width && box.top + box.height <= layout->client.height)
             << layout->name << ": control " << control.id << " outside the client area";
-        if (control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownEdit) {
+        if (control.kind == ControlKind::DropDownList || control.kind == ControlKind::DropDownTexts ||
+            control.kind == ControlKind::DropDownEdit) {
           EXPECT_GT(control.extras.itemHeight, 0) << control.id;
           EXPECT_GT(control.extras.dropRows, 0) << control.id;
         }

@@ -129,8 +129,8 @@ TEST(WindowUpdate, AWindowInMemoryFollowingTheStepsShowsThePicture) {
       update.scrolled(by);
     }
     const WindowUpdate::Steps steps = update.take(kPicture, 64);
-    ScrollWindowPixels(window, steps);
-    CopyMarkedRects(picture, window, steps);
+    ScrollWindowPixels(window, steps, 1);
+    CopyMarkedRects(picture, window, steps, 1);
     EXPECT_EQ(pixelsOf(window), pixelsOf(picture));
   }
 }

@@ -160,6 +160,28 @@ TEST(BuildBackground, EachKindBuildsItsBackdrop) {
   }
 }
 
+// On a display twice the logical screen the desktop is taken at the logical size: each
+// pixel the average of the four it stands for, so a line one pixel thin stays, at half
+// its brightness.
+TEST(BuildBackground, TheDesktopOfALargerDisplayIsTakenAtTheLogicalSize) {
+  Scene s({3840, 2160});
+  s.host.setSceneSize(szFitTheScreen);
+  showBackdrop(s, filled(1920, 1080, kGrey));
+  Bitmap desktop(3840, 2160);
+  desktop.setPixel(2, 2, 0x101010);
+  desktop.setPixel(3, 2, 0x202020);
+  desktop.setPixel(2, 3, 0x303030);
+  desktop.setPixel(3, 3, 0x414141);
+  FillRect(desktop, {0, 10, 3840, 11}, 0xFFFFFF);
+  s.desktop.plant(desktop);
+  s.form.BuildBackground(bgDesktop);
+  const Bitmap& backdrop = *s.form.Backdrop;
+  EXPECT_EQ(backdrop.pixel(1, 1), 0x282828u) << "40.25 rounds to 40";
+  EXPECT_EQ(backdrop.pixel(0, 0), 0u);
+  EXPECT_EQ(backdrop.pixel(1919, 5), 0x808080u) << "127.5 rounds to 128";
+  EXPECT_EQ(backdrop.pixel(7, 4), 0u);
+}
+
 TEST(BuildBackground, SpaceIsStarsWithThePlanetKeyedOnItsTopLeftPixel) {
   Scene s({8, 6});
   showBackdrop(s, filled(8, 6, kGrey));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "base/errors.h"
 #include "scene_fixture.h"
@@ -174,6 +175,47 @@ TEST(SceneShow, MissingFlagsTakeTheirDefaultsAndStoredOnesWin) {
     EXPECT_EQ(s.form.AllowSame, c.allowSame);
     EXPECT_EQ(s.form.SoundsOn, c.soundsOn);
     EXPECT_EQ(s.form.BackgroundKind, c.background);
+  }
+}
+
+// The size is read with the other settings, before anything screen-sized is built: the
+// backdrop, or the error text's place. Settings without it, and a size that cannot be
+// read, keep every pixel as it is.
+TEST(SceneShow, TheSizeChoosesTheLogicalScreenBeforeAnythingIsBuilt) {
+  struct SizeCase {
+    const char* name;
+    Point screen;
+    std::optional<MemoryValue> size;
+    bool usable;
+    Point logical;
+  };
+  const SizeCase cases[] = {
+      {"no size", {3840, 2160}, std::nullopt, true, {3840, 2160}},
+      {"actual pixels", {3840, 2160}, MemoryValue::dword(szActualPixels), true, {3840, 2160}},
+      {"fit the screen", {3840, 2160}, MemoryValue::dword(szFitTheScreen), true, {1920, 1080}},
+      {"fit the screen, an odd size", {4001, 2203}, MemoryValue::dword(szFitTheScreen), true, {2000, 1101}},
+      {"fit a screen too small for it", {2560, 1440}, MemoryValue::dword(szFitTheScreen), true, {2560, 1440}},
+      {"a size no one knows", {3840, 2160}, MemoryValue::dword(7), true, {3840, 2160}},
+      {"a size of the wrong type", {3840, 2160}, MemoryValue::string("1"), true, {3840, 2160}},
+      {"fit the screen, no ships folder", {3840, 2160}, MemoryValue::dword(szFitTheScreen), false, {1920, 1080}},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s(c.screen, Draws::Seeded);
+    if (c.usable) s.plantUsableSettings();
+    else s.setSetting("Ship Dir", MemoryValue::string("C:\\Nowhere"));
+    if (c.size) s.setSetting("Size", *c.size);
+    EXPECT_NO_THROW(s.form.FormShow());
+    EXPECT_EQ(s.host.screenSize(), c.logical);
+    if (c.usable) {
+      EXPECT_EQ(s.form.State, s.form.Ship1.Active ? ssShip1Enters : ssShip2Enters);
+      EXPECT_EQ(s.form.Backdrop->width(), c.logical.X);
+      EXPECT_EQ(s.form.Backdrop->height(), c.logical.Y);
+    } else {
+      EXPECT_EQ(s.form.State, ssShowError);
+      EXPECT_LE(s.form.ExplosionRect.Right, c.logical.X);
+      EXPECT_LE(s.form.ExplosionRect.Bottom, c.logical.Y);
+    }
   }
 }
 

@@ -236,7 +236,7 @@ TEST(StateMachine, BlackAndDesktopBackdropsStartTheNextBattleAtOnce) {
     ASSERT_TRUE(b.runUntil([&] { return b.form().State != ssShip1Leaves; }));
     EXPECT_EQ(b.form().State, ssShip2Enters);
     b.tick();
-    EXPECT_EQ(b.battle->host().dirtyRects().front(), (Rect{0, 0, kScreen.X, kScreen.Y}));
+    EXPECT_EQ(b.battle->host().presented().copies, (std::vector<Rect>{{0, 0, kScreen.X, kScreen.Y}}));
     ASSERT_TRUE(b.runUntilState(ssShip1Leaves));
     ASSERT_TRUE(b.runUntil([&] { return b.form().State != ssShip1Leaves; }));
     for (TSceneState state : b.visited) EXPECT_LT(state, ssScrollRight);

@@ -24,7 +24,7 @@ struct Reads {
   std::optional<std::string> shipDir;
   std::optional<Names> ships, planets;
   std::optional<bool> allowSame, soundsOn;
-  std::optional<std::int32_t> background;
+  std::optional<std::int32_t> background, size;
   friend bool operator==(const Reads&, const Reads&) = default;
 };
 
@@ -46,10 +46,14 @@ Reads readAll(Registry& registry) {
   if (ReadSoundsOn(registry, flag)) r.soundsOn = flag;
   std::int32_t kind = 0;
   if (ReadBackground(registry, kind)) r.background = kind;
+  if (ReadSize(registry, kind)) r.size = kind;
   return r;
 }
 
-Reads chosen(const std::string& dir, Names ships, Names planets) { return {dir, ships, planets, false, true, 0}; }
+// A new user's battle fits the screen; one who has settings keeps actual pixels.
+Reads chosen(const std::string& dir, Names ships, Names planets) {
+  return {dir, ships, planets, false, true, bgSpace, szFitTheScreen};
+}
 
 enum class User { NoKey, EmptyKey, Stored };
 enum class Installed { Fleet, NoShips, Absent };
@@ -64,7 +68,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-const Reads kStored{"C:\\Mine\\", Names{"Mine.shp"}, std::nullopt, std::nullopt, false, std::nullopt};
+const Reads kStored{"C:\\Mine\\", Names{"Mine.shp"}, std::nullopt, std::nullopt, false, std::nullopt, std::nullopt};
 const Reads kInstalledFleet = chosen(kInstalled, {"A.shp", "b.shp"}, {"Ring.bmp"});
 const Reads kBuiltInFleet = chosen(kBuiltIn, {"Kestrel.shp"}, {});
 
@@ -126,7 +130,8 @@ TEST(OutOfTheBoxWrites, GoToTheUsersRegistryAfterWhichEverythingReadsAsStored) {
 
   EXPECT_EQ(f.user.value(kSettingsKey, "Ship Dir"), MemoryValue::string(kInstalled));
   EXPECT_EQ(f.user.value(kShipFilesKey, "Ship1"), MemoryValue::string("A.shp"));
-  EXPECT_EQ(readAll(registry), (Reads{kInstalled, Names{"A.shp"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(readAll(registry),
+            (Reads{kInstalled, Names{"A.shp"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(ProgramFolderIn, IsTheProgramsFolderInADataFolder) {

@@ -55,12 +55,14 @@ std::vector<Operation> allOperations() {
       {"ReadAllowSame", [](Registry& r) { bool f; ReadAllowSame(r, f); }},
       {"ReadSoundsOn", [](Registry& r) { bool f; ReadSoundsOn(r, f); }},
       {"ReadBackground", [](Registry& r) { std::int32_t k; ReadBackground(r, k); }},
+      {"ReadSize", [](Registry& r) { std::int32_t s; ReadSize(r, s); }},
       {"WriteShipList", [](Registry& r) { WriteShipList(r, {"a.shp"}); }},
       {"WritePlanetList", [](Registry& r) { WritePlanetList(r, {"p.bmp"}); }},
       {"WriteShipDir", [](Registry& r) { WriteShipDir(r, "C:\\Fleet"); }},
       {"WriteAllowSame", [](Registry& r) { WriteAllowSame(r, true); }},
       {"WriteSoundsOn", [](Registry& r) { WriteSoundsOn(r, true); }},
       {"WriteBackground", [](Registry& r) { WriteBackground(r, 1); }},
+      {"WriteSize", [](Registry& r) { WriteSize(r, 1); }},
   };
 }
 
@@ -73,6 +75,7 @@ class RegUnitMemory : public ::testing::Test {
     registry.setValue(kSettingsKey, "Allow Same", MemoryValue::dword(1));
     registry.setValue(kSettingsKey, "Sounds On", MemoryValue::dword(0));
     registry.setValue(kSettingsKey, "Background", MemoryValue::dword(2));
+    registry.setValue(kSettingsKey, "Size", MemoryValue::dword(1));
     registry.setValue(kShipFilesKey, "Ship1", MemoryValue::string("a.shp"));
     registry.setValue(kShipFilesKey, "Ship2", MemoryValue::string("stale.shp"));
     registry.setValue(kPlanetsKey, "Planet1", MemoryValue::string("p.bmp"));

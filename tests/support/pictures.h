@@ -5,7 +5,10 @@
 //   EXPECT_EQ(pixelsOf(b), (Pixels{{kRed, kBlue}, {kBlack, kWhite}}));
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "bitmaps/bitmap.h"
@@ -89,5 +92,49 @@ class WrappedPicture {
   std::ptrdiff_t stride_;
   std::vector<std::uint8_t> store_;
 };
+
+// The first pixel where `part`, the pixels of a window from `at` on, differs from
+// `picture` shown `k` times larger from the window's top-left corner (each pixel a k x k
+// block), with every pixel beyond those blocks black. Each row of blocks is built once
+// and compared with memcmp, so that a test may compare a 5K window on every tick (in a
+// source compiled with optimisation; the sanitizers leave out the loop that only reads
+// rows within the picture and writes a vector of its own).
+__attribute__((no_sanitize("address", "undefined"))) inline std::optional<Point> firstDifferenceFromEnlarged(
+    const Bitmap& part, const Bitmap& picture, int k, Point at = {}) {
+  constexpr int kBpp = Bitmap::kBytesPerPixel;
+  const int width = part.width();
+  const std::size_t bytes = static_cast<std::size_t>(width) * kBpp;
+  // The part's columns that blocks cover; the rest stays black.
+  const int covered = std::clamp(picture.width() * k - at.X, 0, width);
+  std::vector<std::uint8_t> expected(bytes);
+  int built = -1;  // the picture's row that `expected` holds enlarged
+  for (int y = 0; y < part.height(); ++y) {
+    const int row = (at.Y + y) / k;
+    if (row != built) {
+      built = row;
+      std::uint8_t* out = expected.data();
+      std::fill(expected.begin(), expected.end(), std::uint8_t{0});
+      if (row < picture.height()) {
+        const std::uint8_t* in = picture.row(row);
+        const std::uint8_t* pixel = in + at.X / k * kBpp;
+        for (int x = 0, within = at.X % k; x < covered; ++x, out += kBpp) {
+          out[0] = pixel[0];
+          out[1] = pixel[1];
+          out[2] = pixel[2];
+          if (++within == k) {
+            within = 0;
+            pixel += kBpp;
+          }
+        }
+      }
+    }
+    const std::uint8_t* shown = part.row(y);
+    if (std::memcmp(shown, expected.data(), bytes) == 0) continue;
+    for (int x = 0;; ++x)
+      if (std::memcmp(shown + std::ptrdiff_t{x} * kBpp, &expected[static_cast<std::size_t>(x) * kBpp], kBpp) != 0)
+        return Point{at.X + x, at.Y + y};
+  }
+  return std::nullopt;
+}
 
 }  // namespace orvanel::test

@@ -23,12 +23,13 @@ TEST(HackOptions, NoArgumentsGiveTheDefaults) {
   EXPECT_FALSE(options.twoSame);
   EXPECT_FALSE(options.sounds);  // xscreensaver's hacks are silent unless asked
   EXPECT_EQ(options.backdrop, bgSpace);
+  EXPECT_EQ(options.size, szFitTheScreen);  // a hack fills the screen it is given
 }
 
 TEST(HackOptions, EveryOptionInOneOrTwoDashesAndWithEquals) {
   const HackOptions options = parsed({"--root", "-fps", "-fleet", "/tmp/My Fleet", "--ships=Kestrel, Wasp.SHP",
                                       "-planets", "Boreas", "-two-same", "-sounds", "--backdrop", "desktop",
-                                      "-display", ":5"});
+                                      "-display", ":5", "--size", "actual"});
   EXPECT_TRUE(options.root);
   EXPECT_TRUE(options.showFps);
   EXPECT_EQ(options.fleet, "/tmp/My Fleet");
@@ -38,6 +39,7 @@ TEST(HackOptions, EveryOptionInOneOrTwoDashesAndWithEquals) {
   EXPECT_TRUE(options.sounds);
   EXPECT_EQ(options.backdrop, bgDesktop);
   EXPECT_EQ(options.display, ":5");
+  EXPECT_EQ(options.size, szActualPixels);
 }
 
 TEST(HackOptions, TheLastSoundsOptionWinsAndAnEmptyPlanetListIsNoPlanets) {
@@ -45,6 +47,7 @@ TEST(HackOptions, TheLastSoundsOptionWinsAndAnEmptyPlanetListIsNoPlanets) {
   EXPECT_TRUE(parsed({"-no-sounds", "-sounds"}).sounds);
   EXPECT_EQ(parsed({"-planets", ""}).planets, std::vector<std::string>{});
   EXPECT_EQ(parsed({"-backdrop=black"}).backdrop, bgBlack);
+  EXPECT_EQ(parsed({"-size=actual", "-size=fit"}).size, szFitTheScreen);
 }
 
 TEST(HackOptions, WindowIdsInDecimalOrHexadecimal) {
@@ -72,6 +75,7 @@ TEST(HackOptions, EachMistakeIsNamed) {
       {{"-fleet="}, "-fleet needs a folder"},
       {{"-window-id", "main"}, "-window-id needs a window's number, not \"main\""},
       {{"-backdrop", "stars"}, "-backdrop is space, desktop or black, not \"stars\""},
+      {{"-size", "2"}, "-size is fit or actual, not \"2\""},
       {{"-ships", ""}, "-ships needs ship file names separated by commas, not \"\""},
       {{"-ships", "Kestrel,,Wasp"}, "-ships needs ship file names"},
       {{"-ships", "../../etc/passwd"}, "-ships needs ship file names"},

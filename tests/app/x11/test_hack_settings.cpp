@@ -45,18 +45,21 @@ TEST(HackSettings, EveryShipAndPlanetInNameOrderUnlessListed) {
   HackOptions options;
   options.backdrop = bgBlack;
   options.sounds = true;
+  options.size = szActualPixels;
   MemoryRegistry registry;
   PlantHackSettings(registry, files, options, "/f");
   std::string dir;
   std::vector<std::string> ships, planets;
-  std::int32_t background = -1;
+  std::int32_t background = -1, size = -1;
   bool sounds = false, same = true;
   ASSERT_TRUE(ReadShipDir(registry, dir) && ReadShipList(registry, ships) && ReadPlanetList(registry, planets) &&
-              ReadBackground(registry, background) && ReadSoundsOn(registry, sounds) && ReadAllowSame(registry, same));
+              ReadBackground(registry, background) && ReadSoundsOn(registry, sounds) && ReadAllowSame(registry, same) &&
+              ReadSize(registry, size));
   EXPECT_EQ(dir, "/f\\");
   EXPECT_EQ(ships, (std::vector<std::string>{"Kestrel.shp", "Wasp.shp"}));
   EXPECT_EQ(planets, std::vector<std::string>{"Boreas.bmp"});
   EXPECT_EQ(background, bgBlack);
+  EXPECT_EQ(size, szActualPixels);
   EXPECT_TRUE(sounds);
   EXPECT_FALSE(same);
 

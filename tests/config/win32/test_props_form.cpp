@@ -30,6 +30,7 @@ class PropsFormTest : public test::DialogTest {
     test::setDword("Allow Same", 1);
     test::setDword("Sounds On", 0);
     test::setDword("Background", 2);
+    test::setDword("Size", 1);
   }
 
   TPropertiesForm& show(HWND owner = nullptr) {
@@ -58,6 +59,7 @@ TEST_F(PropsFormTest, ShowsTheStoredSettings) {
   EXPECT_EQ(SendMessageA(control(IDC_TWOSAMEBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(SendMessageA(control(IDC_SIZECOMBO), CB_GETCURSEL, 0, 0), 1);
   EXPECT_TRUE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
   EXPECT_TRUE(IsWindowVisible(form.handle()));
 }
@@ -72,6 +74,7 @@ TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
   EXPECT_EQ(SendMessageA(control(IDC_TWOSAMEBTN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(control(IDC_SIZECOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_FALSE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
 }
 
@@ -95,7 +98,8 @@ TEST_F(PropsFormTest, WithoutSettingsItOpensOnTheBattlesFleetAndSaysWhereOkKeeps
 TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
   storeSettings();
   show();
-  // A ship added, the missing one removed (it vanishes), sounds on, the desktop backdrop.
+  // A ship added, the missing one removed (it vanishes), sounds on, the desktop backdrop,
+  // every pixel as it is.
   test::selectRow(control(IDC_AVAILABLELIST), "a.shp");
   test::click(control(IDC_ADDBTN));
   test::selectRow(control(IDC_USEDLIST), "missing.shp");
@@ -106,6 +110,9 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
   SendMessageA(control(IDC_BACKCOMBO), CB_SETCURSEL, 1, 0);
   SendMessageA(form_->handle(), WM_COMMAND, MAKEWPARAM(IDC_BACKCOMBO, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control(IDC_BACKCOMBO)));
+  SendMessageA(control(IDC_SIZECOMBO), CB_SETCURSEL, 0, 0);
+  SendMessageA(form_->handle(), WM_COMMAND, MAKEWPARAM(IDC_SIZECOMBO, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(control(IDC_SIZECOMBO)));
   test::click(control(IDOK));
 
   EXPECT_TRUE(closed());
@@ -114,6 +121,7 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
       {"Allow Same", dwordValue(0)},
       {"Sounds On", dwordValue(1)},
       {"Background", dwordValue(1)},
+      {"Size", dwordValue(0)},
       {"Ship Files\\Ship1", stringValue("a.shp")},
       {"Ship Files\\Ship2", stringValue("B.SHP")},
       {"Planets\\Planet1", stringValue("p2.bmp")},
@@ -207,6 +215,7 @@ constexpr std::pair<int, const char*> kHints[] = {
     {IDC_TWOSAMEBTN, "Click to disable/enable allowing two ships the same"},
     {IDC_SOUNDBTN, "Click to switch sounds on/off"},
     {IDC_BACKCOMBO, "Set the background kind for the screensaver"},
+    {IDC_SIZECOMBO, "Set the size of the battle on large screens"},
     {IDOK, "Close the properties and save changes"},
     {IDCANCEL, "Close the properties without saving any changes"},
     {IDHELP, "Show the help file"},
@@ -471,7 +480,7 @@ TEST_F(PropsFormTest, ButtonsSayWhatTheyAreAndTheTogglesWhetherTheyAreDown) {
   // A picture button is called by its hint; a button with a caption by its caption.
   std::map<int, std::string> names{{IDC_SHIPDIRBTN, "Browse"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
   for (const auto& [id, hint] : kHints) {
-    if (id != IDC_BACKCOMBO && id != IDOK && id != IDCANCEL && id != IDHELP) names[id] = hint;
+    if (id != IDC_BACKCOMBO && id != IDC_SIZECOMBO && id != IDOK && id != IDCANCEL && id != IDHELP) names[id] = hint;
   }
   std::vector<HWND> buttons;
   for (const auto& entry : names) buttons.push_back(control(entry.first));
