@@ -59,6 +59,8 @@ def main(scr: str, fleet: str, output: str, scale: int) -> None:
     shutil.copytree(fleet, os.path.join(drive_c, "Orvanel"))
     clear_settings()
     set_value("Ship Dir", "C:\\Orvanel\\")
+    # The size a new user's first OK stores, so the pictures show what most users see.
+    set_value("Size", "1", "REG_DWORD")
     for subkey, prefix, names in (("Ship Files", "Ship", USED_SHIPS), ("Planets", "Planet", USED_PLANETS)):
         create_key(f"{SETTINGS_KEY}\\{subkey}")
         for n, name in enumerate(names, 1):
