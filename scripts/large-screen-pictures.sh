@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 W=3840 H=2160
 
 # The made-up desktop, drawn with ImageMagick in one pass.
-desk=(-size ${W}x${H} gradient:'#1d4f7a-#0b1f33' -font DejaVu-Sans -pointsize 18)
+desk=(-size "${W}x${H}" gradient:'#1d4f7a-#0b1f33' -font DejaVu-Sans -pointsize 18)
 icons=("Recycle Bin" "Documents" "Battle notes.txt" "Fleet")
 for i in "${!icons[@]}"; do
   y=$((60 + i * 170))
