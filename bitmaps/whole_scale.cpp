@@ -1,6 +1,7 @@
 #include "bitmaps/whole_scale.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cstring>
 #include <vector>
 
@@ -13,10 +14,40 @@ namespace {
 
 constexpr int kBpp = Bitmap::kBytesPerPixel;
 
-// Each of `width` pixels `k` times, side by side.
-void widenRow(const std::uint8_t* in, int width, int k, std::uint8_t* out) {
-  for (int x = 0; x < width; ++x, in += kBpp)
-    for (int i = 0; i < k; ++i, out += kBpp) std::memcpy(out, in, kBpp);
+// Each of `width` pixels `k` times, side by side. A pixel moves as one 4-byte word
+// where the row goes on after it: each store's fourth byte lands on the next block
+// pixel, which the next store writes again. The row's last pixel, whose fourth byte
+// would be past the row, moves byte by byte.
+template <class Factor>
+void widenRow(const std::uint8_t* in, int width, Factor k, std::uint8_t* out) {
+  for (int x = 0; x + 1 < width; ++x, in += kBpp) {
+    std::uint32_t word;
+    std::memcpy(&word, in, sizeof word);
+    for (int i = 0; i < k; ++i, out += kBpp) std::memcpy(out, &word, sizeof word);
+  }
+  for (int i = 0; i < k; ++i, out += kBpp) std::memcpy(out, in, kBpp);
+}
+
+// Each of `count` words `k` times, side by side, from the end of `row` (where the
+// logical row was put) to its start: a word is always read before the spreading writes
+// over it.
+template <class Factor>
+void spreadWords(std::uint32_t* row, std::size_t count, Factor k) {
+  const std::uint32_t* logical = row + count * static_cast<std::size_t>(k) - count;
+  for (std::size_t x = 0; x < count; ++x) {
+    const std::uint32_t word = logical[x];
+    std::fill_n(row + x * static_cast<std::size_t>(k), static_cast<int>(k), word);
+  }
+}
+
+// Runs `work` with the factor as a constant where it is 2, the common factor of a 4K
+// screen, so that the compiler can unroll the blocks; other factors as they come.
+template <class Work>
+void withFactor(int k, Work&& work) {
+  if (k == 2)
+    work(std::integral_constant<int, 2>{});
+  else
+    work(k);
 }
 
 }  // namespace
@@ -31,7 +62,9 @@ void EnlargeRect(const Bitmap& source, const Rect& area, int k, Bitmap& dest) {
   const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * k * kBpp;
   for (int y = from.Top; y < from.Bottom; ++y) {
     std::uint8_t* first = dest.row(y * k) + static_cast<std::ptrdiff_t>(from.Left) * k * kBpp;
-    widenRow(source.row(y) + static_cast<std::ptrdiff_t>(from.Left) * kBpp, from.width(), k, first);
+    withFactor(k, [&](auto factor) {
+      widenRow(source.row(y) + static_cast<std::ptrdiff_t>(from.Left) * kBpp, from.width(), factor, first);
+    });
     for (int i = 1; i < k; ++i)
       std::memcpy(dest.row(y * k + i) + static_cast<std::ptrdiff_t>(from.Left) * k * kBpp, first, rowBytes);
   }
@@ -45,14 +78,9 @@ void EnlargeToBgrx(const Bitmap& picture, const Rect& area, int k, std::uint32_t
   const auto logicalWidth = static_cast<std::size_t>(area.width());
   const std::size_t width = logicalWidth * static_cast<std::size_t>(k);
   for (int y = area.Top; y < area.Bottom; ++y) {
-    // The logical row goes to the end of its first window row, and spreads from there to
-    // the left: a word is always read before the spreading writes over it.
     std::uint32_t* first = out;
     CopyToBgrx(picture, {area.Left, y, area.Right, y + 1}, first + width - logicalWidth);
-    for (std::size_t x = 0; x < logicalWidth; ++x) {
-      const std::uint32_t word = first[width - logicalWidth + x];
-      std::fill_n(first + x * static_cast<std::size_t>(k), k, word);
-    }
+    withFactor(k, [&](auto factor) { spreadWords(first, logicalWidth, factor); });
     out += width;
     for (int i = 1; i < k; ++i, out += width) std::memcpy(out, first, width * sizeof(std::uint32_t));
   }
