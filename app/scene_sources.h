@@ -1,9 +1,10 @@
-// SceneSources: the settings and the files that a host hands the scene. A user who has
+// SceneSources: the settings and the files that a host hands the scene, and the
+// configuration dialog, so that it opens on the fleet the battle shows. A user who has
 // settings reads them, and the disk, as they are. A user with no settings key at all
 // reads the out-of-the-box fleet as if chosen (settings/out_of_the_box.h): the
 // installed sample fleet when there is one, otherwise the sample fleet built into the
-// program, which the files show as the folder kBuiltInFleetFolder. The scene's rules
-// are the same either way: it reads a folder named by the settings.
+// program, which the files show as the folder kBuiltInFleetFolder. The forms' rules
+// are the same either way: they read a folder named by the settings.
 #pragma once
 
 #include <string>
@@ -20,12 +21,13 @@ inline constexpr char kBuiltInFleetFolder[] = "<built-in fleet>\\";
 class SceneSources {
  public:
   // `user` and `disk` must outlive it. `installedFleet` is the folder that an installed
-  // sample fleet lies in (InstalledFleetFolder), empty when there is none to look for.
+  // sample fleet lies in (ProgramFolderIn the all-users data folder), empty when there is
+  // none to look for.
   SceneSources(Registry& user, FileSystem& disk, const std::string& installedFleet);
   SceneSources(const SceneSources&) = delete;
   SceneSources& operator=(const SceneSources&) = delete;
 
-  Registry& registry() { return registry_; }
+  OutOfTheBoxRegistry& registry() { return registry_; }
   FileSystem& files() { return files_; }
 
  private:

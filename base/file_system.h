@@ -45,6 +45,9 @@ class FileSystem {
   virtual bool copyFile(const std::string& from, const std::string& to, bool failIfExists) = 0;
   virtual bool renameFile(const std::string& from, const std::string& to) = 0;
   virtual bool deleteFile(const std::string& path) = 0;
+  // Makes the folder `path` and every missing folder above it; true when it is there
+  // afterwards (made now or before).
+  virtual bool createFolder(const std::string& path) = 0;
 };
 
 // readFilePart for a file held whole in memory: copies what fits from `offset` on and

@@ -23,6 +23,9 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// `r` moved by `by`.
+inline Rect RectMovedBy(const Rect& r, Point by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
+
 // The common part of a and b; an empty rectangle when they do not overlap.
 inline Rect IntersectRect(const Rect& a, const Rect& b) {
   return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),

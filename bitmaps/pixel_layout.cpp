@@ -13,10 +13,14 @@ struct Channel {
 
   explicit Channel(std::uint32_t mask) : shift(mask ? std::countr_zero(mask) : 0), bits(std::popcount(mask)) {}
 
-  std::uint32_t place(std::uint8_t value) const { return bits == 0 ? 0 : std::uint32_t{value} >> (8 - bits) << shift; }
+  std::uint32_t place(std::uint8_t value) const {
+    const std::uint32_t v = value;
+    return (bits <= 8 ? v >> (8 - bits) : v << (bits - 8) | v >> (16 - bits)) << shift;
+  }
   std::uint8_t take(std::uint32_t pixel) const {
     if (bits == 0) return 0;
     const std::uint32_t value = (pixel >> shift) & ((1u << bits) - 1);
+    if (bits >= 8) return static_cast<std::uint8_t>(value >> (bits - 8));
     // Repeats the bits down to the low end, so that full intensity stays 255.
     std::uint32_t spread = 0;
     int filled = 0;
@@ -45,8 +49,14 @@ void storePixel(std::uint8_t* at, int bytes, std::uint32_t pixel) {
 }  // namespace
 
 bool PixelLayout::supported() const {
-  const bool wholeBytes = bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
-  return wholeBytes && std::popcount(redMask) <= 8 && std::popcount(greenMask) <= 8 && std::popcount(blueMask) <= 8;
+  const bool wholeBytes = bitsPerPixel == 8 || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32;
+  const auto fits = [this](std::uint32_t mask) {
+    const Channel channel(mask);
+    return channel.bits >= 1 && channel.bits <= 16 && mask >> channel.shift == (1u << channel.bits) - 1 &&
+           channel.shift + channel.bits <= bitsPerPixel;
+  };
+  const bool apart = (redMask & greenMask) == 0 && (redMask & blueMask) == 0 && (greenMask & blueMask) == 0;
+  return wholeBytes && fits(redMask) && fits(greenMask) && fits(blueMask) && apart;
 }
 
 void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& layout, std::uint8_t* image,

@@ -1,11 +1,14 @@
-// PixelLayout: how an X server's TrueColor image holds one pixel, and the copies between
-// it and our 24-bit pictures.
+// PixelLayout: how a TrueColor image (an X server's) holds one pixel, and the copies
+// between it and our 24-bit pictures.
 //
-// A pixel of `bitsPerPixel` (16, 24 or 32) bits, in the byte order of this machine (the
-// images we make say so to the server, and a shared-memory image only ever reaches a
-// server on the same machine), with each colour at its mask's place; a mask narrower
-// than 8 bits keeps the colour's top bits. No X headers here: the host fills the layout
-// from its visual, and tests make layouts of their own.
+// A pixel of `bitsPerPixel` (8, 16, 24 or 32) bits, in the byte order of this machine
+// (the images we make say so to the server, and a shared-memory image only ever reaches
+// a server on the same machine), with each colour at its mask's place: one run of 1 to
+// 16 bits, apart from the others' (5, 6, 8 and 10 bits on today's displays). A channel
+// narrower than 8 bits keeps the colour's top bits and gives them back repeated; a wider
+// one holds the 8 bits repeated, so full intensity fills it, and gives back its top 8.
+// No X headers here: the host fills the layout from its visual, and tests make layouts
+// of their own.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +24,7 @@ struct PixelLayout {
   std::uint32_t greenMask = 0x00FF00;
   std::uint32_t blueMask = 0x0000FF;
 
-  // Only whole bytes per pixel and masks of 8 bits at most per colour are understood.
+  // Whether the layout is one of those above.
   bool supported() const;
 };
 

@@ -1,12 +1,16 @@
 #include "config/config_models.h"
 
+#include "settings/out_of_the_box.h"
+
 namespace orvanel {
 
-ConfigModels::ConfigModels(Registry& registry, FileSystem& files, ConfigServices& services)
+ConfigModels::ConfigModels(OutOfTheBoxRegistry& settings, FileSystem& files, ConfigServices& services,
+                           std::string ownFleetFolder)
     : help(services),
       filename(services, help),
       picker(files, services),
       editor(files, services, help, filename, picker),
-      props(registry, files, services, help, editor) {}
+      ownFleet(settings, files, std::move(ownFleetFolder)),
+      props(settings, files, services, help, editor, ownFleet) {}
 
 }  // namespace orvanel

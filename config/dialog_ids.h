@@ -15,6 +15,7 @@
 #define IDC_TWOSAMEBTN 1006
 #define IDC_SOUNDBTN 1007
 #define IDC_BACKCOMBO 1008
+#define IDC_FLEETLBL 1009
 
 // The Ships page ("SHIPSHT").
 #define IDC_USEDPNL 1101

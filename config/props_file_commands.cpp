@@ -31,13 +31,32 @@ bool isShipFileName(const std::string& name) {
   return name.size() >= 4 && SameFileName(std::string_view(name).substr(name.size() - 4), ".shp");
 }
 
+// Deleted now, or gone before: another program may have deleted it meanwhile.
+bool deleted(FileSystem& files, const std::string& path) { return files.deleteFile(path) || !files.FileExists(path); }
+
+// One message for every file of a command that failed, naming the folder: a folder the
+// user cannot change refuses them all, and the user hears of it once.
+void reportFailures(ConfigServices& services, const char* one, const char* several, const std::string& folder,
+                    const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  if (names.size() == 1) {
+    services.showError(one + ("\r\n" + folder) + names.front());
+    return;
+  }
+  std::string text = several + ("\r\n" + folder) + "\r\n";
+  for (const std::string& name : names) text += "\r\n" + name;
+  services.showError(text);
+}
+
 }  // namespace
 
 bool PropsModel::addFiles(const Page& page) {
   if (!CheckFolders(page.kind)) return false;
   bool copied = false;
+  std::vector<std::string> failed;
   for (const std::string& chosen : services_.chooseFiles(page.copyDialog)) {
-    const std::string target = page.dir + BareFileName(chosen);
+    const std::string name = BareFileName(chosen);
+    const std::string target = page.dir + name;
     if (SameFileName(target, chosen)) continue;  // it lies in the folder already
     if (files_.FileExists(target) &&
         !services_.confirm("This file already exists:\r\n" + target + "\r\nCopy over it anyway?")) {
@@ -46,10 +65,11 @@ bool PropsModel::addFiles(const Page& page) {
     if (files_.copyFile(chosen, target, false)) {
       copied = true;
     } else {
-      services_.showError("Couldn't copy file to:\r\n" + target);
+      failed.push_back(name);
     }
   }
   if (copied) refreshLists(page);
+  reportFailures(services_, "Couldn't copy file to:", "Couldn't copy these files to:", page.dir, failed);
   return copied;
 }
 
@@ -80,20 +100,25 @@ void PropsModel::DeleteShipFiles() {
   }
 
   std::vector<std::string> kept;
+  std::vector<std::string> failed;
   for (const std::string& caption : doomed) {
     const std::string shipFile = ShipsDir + caption;
     const std::string bmpName = pictureNameOf(files_, shipFile);
     // A ship file that stays keeps its picture too.
-    if (!files_.deleteFile(shipFile)) continue;
+    if (!deleted(files_, shipFile)) {
+      failed.push_back(caption);
+      continue;
+    }
     const std::string picture = ShipPicturePath(shipFile, bmpName);
     if (picture.empty() || isShipFileName(bmpName)) continue;
     if (!picturesStillNamed.contains(lowerCase(bmpName))) {
-      files_.deleteFile(picture);
+      if (!deleted(files_, picture)) failed.push_back(BareFileName(picture));
     } else if (std::ranges::none_of(kept, [&](const std::string& name) { return SameFileName(name, bmpName); })) {
       kept.push_back(bmpName);
     }
   }
   RefreshShipLists();
+  reportFailures(services_, "Couldn't delete file:", "Couldn't delete these files from:", ShipsDir, failed);
   if (kept.empty()) return;
   std::string names;
   for (const std::string& name : kept) names += "\r\n" + name;
@@ -108,8 +133,13 @@ void PropsModel::DeletePlanetFiles() {
                          "Are you sure this is what you want to do?")) {
     return;
   }
-  for (const ItemId id : selected) files_.deleteFile(PlanetsDir + PlanetAvailableList.find(id)->caption);
+  std::vector<std::string> failed;
+  for (const ItemId id : selected) {
+    const std::string& caption = PlanetAvailableList.find(id)->caption;
+    if (!deleted(files_, PlanetsDir + caption)) failed.push_back(caption);
+  }
   RefreshPlanetLists();
+  reportFailures(services_, "Couldn't delete file:", "Couldn't delete these files from:", PlanetsDir, failed);
 }
 
 // A used entry whose file is missing cannot be renamed; available entries always can.

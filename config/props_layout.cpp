@@ -1,6 +1,7 @@
 // The properties dialog: Arial 13 pixels, the folder label and the caption panels Arial
 // 17 pixels. Tab order is reading order: the folder, the page control (its page's
-// controls follow it), the buttons on the right, then the bottom row.
+// controls follow it), the buttons on the right, then the bottom row. A line under the
+// bottom row says where the fleet lives when the folder box does not.
 #include "config/dialog_ids.h"
 #include "config/dialog_layouts.h"
 
@@ -27,6 +28,8 @@ constexpr ControlLayout kPropsControls[] = {
     {kCancelButtonId, ControlKind::Button, {102, 264, 75, 25}, "Cancel", kTabStop,
      "Close the properties without saving any changes"},
     {kHelpButtonId, ControlKind::Button, {414, 264, 80, 25}, "&Help", kTabStop, "Show the help file"},
+    // Where the fleet shown will live on OK, or lives now, when that is not the folder box.
+    {IDC_FLEETLBL, ControlKind::Label, {14, 293, 480, 16}, "", kPathEllipsis},
 };
 
 // The used list on the left, the buttons between the lists, the available list and its
@@ -65,7 +68,7 @@ constexpr ControlLayout kPlanetsPageControls[] = {
 }  // namespace
 
 const DialogLayout kPropsLayout{
-    "PROPS", "Orvanel Screen Saver Properties", {502, 295}, kArial, DialogFrame::MainDialog, kPropsControls};
+    "PROPS", "Orvanel Screen Saver Properties", {502, 313}, kArial, DialogFrame::MainDialog, kPropsControls};
 
 // The pages' captions are their tabs' captions.
 const DialogLayout kShipsPageLayout{"SHIPSHT", "Ships", {418, 184}, kArial, DialogFrame::Page, kShipsPageControls};

@@ -2,16 +2,18 @@
 
 #include "config/file_names.h"
 #include "config/full_path.h"
+#include "config/own_fleet.h"
 #include "config/props_page.h"
 #include "config/ship_file_model.h"
 #include "base/errors.h"
 #include "base/file_system.h"
+#include "platform/path_key.h"
 #include "settings/reg_unit.h"
 
 namespace orvanel {
 
 PropsModel::PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help,
-                       ShipFileModel& editor)
+                       ShipFileModel& editor, OwnFleet& ownFleet)
     : UsedList(captionOrder(services)),
       AvailableList(captionOrder(services)),
       PlanetUsedList(captionOrder(services)),
@@ -20,7 +22,8 @@ PropsModel::PropsModel(Registry& registry, FileSystem& files, ConfigServices& se
       files_(files),
       services_(services),
       help_(help),
-      editor_(editor) {
+      editor_(editor),
+      ownFleet_(ownFleet) {
   editor_.AddShipFiles = [this] { return AddShipFiles(); };
 }
 
@@ -59,7 +62,7 @@ void PropsModel::FormShow() {
 }
 
 bool PropsModel::OKBtnClick() {
-  if (!CheckFolders(TFolderKind::fkShips)) return false;
+  if (!CheckFolders(TFolderKind::fkShips) || !keepOwnFleet()) return false;
   try {
     for (const SettingRow& row : kSettings) saveSetting(row);
   } catch (const RegistryError& error) {
@@ -67,6 +70,36 @@ bool PropsModel::OKBtnClick() {
     return false;
   }
   return true;
+}
+
+// The copy is made before anything is stored: when it fails, nothing is, and the
+// dialog keeps every choice. Once made, the dialog shows the user's folder, which OK
+// stores, also when storing fails and the user tries again.
+bool PropsModel::keepOwnFleet() {
+  const auto own = ownFleet_.keptIn(DirEdit);
+  if (!own) return true;
+  if (const auto failure = ownFleet_.copy(DirEdit)) {
+    services_.showError("The fleet could not be copied to your own folder, so nothing was saved:\r\n" + *failure);
+    return false;
+  }
+  copiedTo_ = *own;
+  DirEdit = *own;
+  RefreshShipLists();
+  RefreshPlanetLists();
+  return true;
+}
+
+// Without the final "\": a line too long for the dialog loses the middle of the path,
+// and keeps its last part.
+void PropsModel::showFleetPlace() {
+  const auto own = ownFleet_.keptIn(DirEdit);
+  const bool copied = !copiedTo_.empty() && PathKey(DirEdit) == PathKey(copiedTo_);
+  if (!own && !copied) {
+    FleetLbl.clear();
+    return;
+  }
+  const std::string folder = own ? *own : copiedTo_;
+  FleetLbl = (own ? "OK copies this fleet to " : "Your fleet now lives in ") + folder.substr(0, folder.size() - 1);
 }
 
 void PropsModel::HelpBtnClick() { help_.show(ActivePage == 0 ? kShipsPageHelpTopic : kPlanetsPageHelpTopic); }
@@ -95,10 +128,13 @@ void PropsModel::AppActivate() {
 
 bool PropsModel::CheckFolders(TFolderKind Which) {
   DirEdit = TrimBlanks(DirEdit);
-  if (!DirEdit.empty()) {
+  if (const auto offered = ownFleet_.offeredFolder(DirEdit)) {
+    DirEdit = *offered;
+  } else if (!DirEdit.empty()) {
     DirEdit = FullPathName(DirEdit, services_.currentFolder());
     if (DirEdit.back() != '\\') DirEdit += '\\';
   }
+  showFleetPlace();
   const bool ships = Which == TFolderKind::fkShips;
   bool found = !DirEdit.empty() && files_.DirectoryExists(DirEdit);
   if (found) {

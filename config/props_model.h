@@ -1,13 +1,18 @@
 // PropsModel: the properties dialog ("Orvanel Screen Saver Properties") with its two
 // pages of lists. Its public fields are the dialog's controls as the Win32 dialog shows
 // them; the settings live only there while the dialog is open. FormShow reads every
-// setting, OKBtnClick writes every setting, and nothing else touches the registry.
+// setting, OKBtnClick writes every setting, and nothing else reads or writes one.
 //
 // The lists hold bare file names: ship files (".shp") of ShipsDir, planet pictures
 // (".bmp") of PlanetsDir. Moving entries between the lists changes only the dialog;
-// the file commands (copy, delete, rename, the editor) change the folders at once.
+// the file commands (copy, delete, rename, the editor) change the folders at once, and
+// one that fails says so once, naming the folder.
 // Every command that touches a folder first runs CheckFolders for its page and does
 // nothing, silently, when the folder or its subfolder is missing.
+//
+// A user without settings sees a fleet that is not theirs to change (OwnFleet): OK
+// then keeps a copy of it in the user's own folder and stores that, and FleetLbl says in
+// one line where the fleet will live, or lives now.
 //
 // The Win32 dialog keeps the lists' selection and focused items in step with the
 // model, calls the handlers, and after each one shows what the model changed (the lists
@@ -28,6 +33,7 @@
 namespace orvanel {
 
 class FileSystem;
+class OwnFleet;
 class Registry;
 class ShipFileModel;
 
@@ -46,7 +52,8 @@ static_assert(std::size(kBackComboItems) == kBackgroundKinds);
 
 class PropsModel {
  public:
-  PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor);
+  PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor,
+             OwnFleet& ownFleet);
   PropsModel(const PropsModel&) = delete;
   PropsModel& operator=(const PropsModel&) = delete;
 
@@ -62,6 +69,7 @@ class PropsModel {
   int ActivePage = 0;           // PropsPcl: 0 the Ships page, 1 the Planets page
   bool AvailablePnlEnabled = true;
   bool PlanetAvailablePnlEnabled = true;
+  std::string FleetLbl;  // where the fleet shown will live on OK, or lives now; empty when that is the folder box
 
   // Fields.
   std::optional<ListItemRef> EditItem;
@@ -117,6 +125,8 @@ class PropsModel {
   bool addFiles(const Page& page);
   void renameEntry(const Page& page, ListId list, ItemId item, const std::string& text);
   void forgetEditItemIfGone();
+  bool keepOwnFleet();
+  void showFleetPlace();
 
   // The settings (props_settings.cpp): the control that shows each setting while the
   // dialog is open, and reading a setting into it or writing it from there.
@@ -130,6 +140,8 @@ class PropsModel {
   ConfigServices& services_;
   ProgramHelp& help_;
   ShipFileModel& editor_;
+  OwnFleet& ownFleet_;
+  std::string copiedTo_;  // the user's own folder, once this dialog copied the fleet there
 };
 
 }  // namespace orvanel

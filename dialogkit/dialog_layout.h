@@ -80,6 +80,8 @@ enum ControlFlag : unsigned {
   kClickable = 1u << 4,         // labels and pictures: report clicks to the form
   kSelectionShown = 1u << 5,    // lists: the selection shows without the focus
   kClipsSiblings = 1u << 6,     // draws nothing over the controls before it
+  kPathEllipsis = 1u << 7,      // labels: one line holding a path, whose middle gives way
+                                // when it is too long, its last part kept
 };
 
 struct ControlExtras {

@@ -91,4 +91,6 @@ bool EmbeddedFileSystem::renameFile(const std::string&, const std::string&) { re
 
 bool EmbeddedFileSystem::deleteFile(const std::string&) { return false; }
 
+bool EmbeddedFileSystem::createFolder(const std::string& path) { return DirectoryExists(path); }
+
 }  // namespace orvanel

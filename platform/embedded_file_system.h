@@ -5,7 +5,8 @@
 // is <folder>\Ships\A.shp); the folders between them exist. Names compare as the rest
 // of FileSystem compares them: without regard to ASCII case, "/" and "\" alike. A path
 // outside the folder is simply absent. Nothing can be written: writeAtomically throws
-// FileWriteError, and copying into it, renaming and deleting fail.
+// FileWriteError, copying into it, renaming and deleting fail, and no folder is made
+// (createFolder is true only for one it has).
 #pragma once
 
 #include <span>
@@ -41,6 +42,7 @@ class EmbeddedFileSystem : public FileSystem {
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   bool renameFile(const std::string& from, const std::string& to) override;
   bool deleteFile(const std::string& path) override;
+  bool createFolder(const std::string& path) override;
 
  private:
   struct Entry {

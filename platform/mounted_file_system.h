@@ -36,6 +36,7 @@ class MountedFileSystem : public FileSystem {
     return sameSide(from, to) && side(to).renameFile(from, to);
   }
   bool deleteFile(const std::string& path) override { return side(path).deleteFile(path); }
+  bool createFolder(const std::string& path) override { return side(path).createFolder(path); }
 
  private:
   FileSystem& side(const std::string& path) const {

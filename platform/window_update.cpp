@@ -10,8 +10,6 @@ namespace orvanel {
 
 namespace {
 
-Rect offsetBy(const Rect& r, Point by) { return {r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
-
 bool holds(const Rect& outer, const Rect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
          outer.Bottom >= inner.Bottom;
@@ -34,7 +32,7 @@ void WindowUpdate::scrolled(Point by) {
   const Rect picture{0, 0, size_.X, size_.Y};
   // A scroll of the picture's size or more uncovers all of it: no larger offset means more.
   by = {std::clamp(by.X, -size_.X, size_.X), std::clamp(by.Y, -size_.Y, size_.Y)};
-  for (Rect& rect : marked_) rect = IntersectRect(offsetBy(rect, by), picture);
+  for (Rect& rect : marked_) rect = IntersectRect(RectMovedBy(rect, by), picture);
   std::erase_if(marked_, [](const Rect& r) { return r.empty(); });
   if (by.X > 0) mark({0, 0, by.X, size_.Y});
   if (by.X < 0) mark({size_.X + by.X, 0, size_.X, size_.Y});
@@ -51,8 +49,8 @@ WindowUpdate::Steps WindowUpdate::take(Point windowSize, std::int64_t costPerCop
   Steps steps;
   steps.copies = MergeDirtyRects(std::move(marked_), costPerCopy);
   if (windowFollows && scroll_ != Point{}) {
-    const Rect moved = IntersectRect(picture, offsetBy(picture, {-scroll_.X, -scroll_.Y}));
-    const Rect landing = offsetBy(moved, scroll_);
+    const Rect moved = IntersectRect(picture, RectMovedBy(picture, {-scroll_.X, -scroll_.Y}));
+    const Rect landing = RectMovedBy(moved, scroll_);
     const bool copiedAnyway =
         std::any_of(steps.copies.begin(), steps.copies.end(), [&](const Rect& r) { return holds(r, landing); });
     if (!moved.empty() && !copiedAnyway) {

@@ -49,12 +49,17 @@ echo "the hack runs: $(ps -o pid=,user=,args= -p "$hack")"
 lit() { import -window root -colorspace gray -format '%[fx:mean>0.002]' info:; }
 for _ in $(seq 100); do [ "$(lit)" = 1 ] && break; sleep 0.2; done
 import -window root "$work/first.png"
-sleep 2
-import -window root "$work/later.png"
-moved=$(compare -metric AE "$work/first.png" "$work/later.png" null: 2>&1 || true)
+# The ships move: wait for the screen to change, for up to 20 s.
+moved=0
+for _ in $(seq 100); do
+  import -window root "$work/later.png"
+  moved=$(compare -metric AE "$work/first.png" "$work/later.png" null: 2>&1 || true)
+  [ "${moved%% *}" != 0 ] && break
+  sleep 0.2
+done
 mkdir -p "$repo/build/package"
 cp "$work/later.png" "$repo/build/package/installed-hack.png"
-echo "lit screen: $(lit), pixels changed in 2 s: $moved (screenshot: build/package/installed-hack.png)"
+echo "lit screen: $(lit), pixels changed since: $moved (screenshot: build/package/installed-hack.png)"
 [ "$(lit)" = 1 ] && [ "${moved%% *}" != 0 ] || { echo "FAILED: no battle on the screen"; cat "$work/xscreensaver.log"; exit 1; }
 
 "${as_user[@]}" env HOME="$work" xscreensaver-command -deactivate >/dev/null

@@ -75,10 +75,10 @@ std::optional<OutOfTheBoxSettings> ChooseOutOfTheBoxFleet(const FileSystem& file
   return std::nullopt;
 }
 
-std::string InstalledFleetFolder(const std::string& allUsersDataFolder) {
-  if (allUsersDataFolder.empty()) return {};
-  const bool separated = allUsersDataFolder.back() == '\\';
-  return allUsersDataFolder + (separated ? "" : "\\") + "Orvanel Screen Saver\\";
+std::string ProgramFolderIn(const std::string& dataFolder) {
+  if (dataFolder.empty()) return {};
+  const bool separated = dataFolder.back() == '\\';
+  return dataFolder + (separated ? "" : "\\") + "Orvanel Screen Saver\\";
 }
 
 OutOfTheBoxRegistry::OutOfTheBoxRegistry(Registry& user, const FileSystem& files, std::vector<std::string> fleetFolders)
@@ -92,11 +92,13 @@ const std::optional<OutOfTheBoxSettings>& OutOfTheBoxRegistry::chosen() {
   return chosen_;
 }
 
+bool OutOfTheBoxRegistry::userHasSettings() { return user_.openKey(kSettingsKey, false) != nullptr; }
+
 std::unique_ptr<RegistryKey> OutOfTheBoxRegistry::openKey(const std::string& path, bool create) {
   const bool settingsKey = path == kSettingsKey || path == kShipFilesKey || path == kPlanetsKey;
   // Writes, other keys, a user who has a settings key, and no fleet to offer: the
   // user's registry as it is.
-  if (create || !settingsKey || user_.openKey(kSettingsKey, false) || !chosen()) return user_.openKey(path, create);
+  if (create || !settingsKey || userHasSettings() || !chosen()) return user_.openKey(path, create);
   const OutOfTheBoxSettings& settings = *chosen();
   if (path == kShipFilesKey) return listKey(SettingOf(Setting::ShipFiles).name, settings.ships);
   if (path == kPlanetsKey) return listKey(SettingOf(Setting::Planets).name, settings.planets);

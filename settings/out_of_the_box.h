@@ -7,8 +7,9 @@
 // OutOfTheBoxRegistry is the user's registry with that rule in it: while the user has
 // no settings key, the settings' keys read as those choices; once the key exists, even
 // empty or unusable, everything reads as stored, error texts and all. Writes always go
-// to the user's registry, so OK in the dialog stores what the dialog showed. Keys are
-// matched as RegUnit names them (kSettingsKey, kShipFilesKey, kPlanetsKey).
+// to the user's registry, so OK in the dialog stores what the dialog showed (in the
+// user's own copy of the fleet: config/own_fleet.h). Keys are matched as RegUnit names
+// them (kSettingsKey, kShipFilesKey, kPlanetsKey).
 #pragma once
 
 #include <memory>
@@ -33,9 +34,11 @@ struct OutOfTheBoxSettings {
 std::optional<OutOfTheBoxSettings> ChooseOutOfTheBoxFleet(const FileSystem& files,
                                                           const std::vector<std::string>& fleetFolders);
 
-// Where the installer puts the sample fleet: "Orvanel Screen Saver\" in the all-users
-// data folder (ProgramData). Empty when that folder is unknown (empty).
-std::string InstalledFleetFolder(const std::string& allUsersDataFolder);
+// The program's folder in a data folder: "Orvanel Screen Saver\" in it. The installer
+// puts the sample fleet there in the all-users data folder (ProgramData), and a user's
+// own fleet lies there in the user's application data. Empty when the data folder is
+// unknown (empty).
+std::string ProgramFolderIn(const std::string& dataFolder);
 
 class OutOfTheBoxRegistry : public Registry {
  public:
@@ -43,6 +46,11 @@ class OutOfTheBoxRegistry : public Registry {
   OutOfTheBoxRegistry(Registry& user, const FileSystem& files, std::vector<std::string> fleetFolders);
 
   std::unique_ptr<RegistryKey> openKey(const std::string& path, bool create) override;
+
+  // Whether the user has a settings key, even an empty or unusable one.
+  bool userHasSettings();
+  // The fleet folders it offers, as given.
+  const std::vector<std::string>& fleetFolders() const { return fleetFolders_; }
 
  private:
   const std::optional<OutOfTheBoxSettings>& chosen();

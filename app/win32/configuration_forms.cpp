@@ -4,15 +4,15 @@
 #include "config/win32/filename_form.h"
 #include "config/win32/get_pos_form.h"
 #include "config/win32/ship_file_form.h"
-#include "platform/win32/all_users_data_folder.h"
+#include "platform/win32/known_folders.h"
 
 namespace orvanel {
 
 ConfigurationForms::ConfigurationForms(Application& app, HWND owner)
-    : settings_(registry_, files_, {InstalledFleetFolder(AllUsersDataFolder())}),
+    : sources_(registry_, files_, ProgramFolderIn(AllUsersDataFolder())),
       services_(app, app.title(), [this] { return props_ != nullptr ? props_->handle() : nullptr; },
                 [this](ListId list) { props_->focusList(list); }),
-      models_(settings_, files_, services_) {
+      models_(sources_.registry(), sources_.files(), services_, ProgramFolderIn(UserDataFolder())) {
   props_ = &app.CreateForm<TPropertiesForm>(models_.props, random_, owner);
   services_.setModalForm(ModalForm::ShipFile, app.CreateForm<TShipFileForm>(models_.editor));
   services_.setModalForm(ModalForm::GetPos, app.CreateForm<TGetPosForm>(models_.picker));

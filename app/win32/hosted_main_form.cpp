@@ -2,8 +2,8 @@
 
 #include "app/scene_sources.h"
 #include "platform/random_generator.h"
-#include "platform/win32/all_users_data_folder.h"
 #include "platform/win32/gdi_text_renderer.h"
+#include "platform/win32/known_folders.h"
 #include "platform/win32/resource_loader.h"
 #include "platform/win32/win32_desktop_capture.h"
 #include "platform/win32/win32_file_system.h"
@@ -29,7 +29,7 @@ class HostedMainForm : public SceneForm {
  private:
   Win32Registry registry_;
   Win32FileSystem files_;
-  SceneSources sources_{registry_, files_, InstalledFleetFolder(AllUsersDataFolder())};
+  SceneSources sources_{registry_, files_, ProgramFolderIn(AllUsersDataFolder())};
   GdiTextRenderer text_;
   RandomGenerator random_;
   Win32ResourceLoader resources_;

@@ -122,18 +122,18 @@ std::variant<HackOptions, HackOptionsError> ParseHackOptions(const std::vector<s
       options.backdrop = *kind;
     }
   }
-  if (options.root && options.windowId) return error("-root and -window-id cannot go together");
   return options;
 }
 
 std::string HackUsage() {
-  return "usage: orvanel [-root | -window-id ID] [-display NAME] [-fps] [-fleet DIR]\n"
+  return "usage: orvanel [-root] [-window-id ID] [-display NAME] [-fps] [-fleet DIR]\n"
          "               [-ships A,B,...] [-planets A,B,...] [-two-same] [-sounds | -no-sounds]\n"
          "               [-backdrop space|desktop|black]\n"
          "A battle between two starships, as an xscreensaver hack. Without -root or -window-id\n"
          "it runs in a window of its own, which a mouse move, a click or Alt ends and any other\n"
-         "key pauses. Without -fleet it shows the installed fleet. Options may also start with\n"
-         "two dashes.\n";
+         "key pauses. -window-id wins over -root, as xscreensaver's settings add it to the\n"
+         "command line for their preview. Without -fleet it shows the installed fleet. Options\n"
+         "may also start with two dashes.\n";
 }
 
 }  // namespace orvanel

@@ -4,7 +4,9 @@
 // hacks take them; a value follows as the next argument or after "=" (`--fleet=DIR`).
 //
 //   -root                  draw on the root window (or on $XSCREENSAVER_WINDOW)
-//   -window-id ID          draw on the window ID (decimal, or hexadecimal after 0x)
+//   -window-id ID          draw on the window ID (decimal, or hexadecimal after 0x), also
+//                          after -root: xscreensaver's settings preview a hack by adding
+//                          it to the hack's own command line
 //   -display NAME          the X display to use
 //   -fps                   show the frame rate
 //   -fleet DIR             the fleet folder (its Ships/ and Planets/ subfolders)

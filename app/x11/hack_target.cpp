@@ -54,9 +54,12 @@ std::string hex(Window window) {
 std::variant<HackTarget, std::string> ChooseTarget(Display* display, const HackOptions& options,
                                                    const char* xscreensaverWindow) {
   HackTarget target;
+  const bool underXScreenSaver = xscreensaverWindow != nullptr && *xscreensaverWindow != '\0';
   if (options.windowId) {
-    target = {static_cast<Window>(*options.windowId), TargetKind::Given};
-  } else if (xscreensaverWindow != nullptr && *xscreensaverWindow != '\0') {
+    // xscreensaver's settings name their preview's window both ways.
+    const bool xscreensavers = underXScreenSaver && ParseWindowId(xscreensaverWindow) == options.windowId;
+    target = {static_cast<Window>(*options.windowId), xscreensavers ? TargetKind::XScreenSaver : TargetKind::Given};
+  } else if (underXScreenSaver) {
     const auto id = ParseWindowId(xscreensaverWindow);
     if (!id) return "XSCREENSAVER_WINDOW names no window: \"" + std::string(xscreensaverWindow) + "\"";
     target = {static_cast<Window>(*id), TargetKind::XScreenSaver};
@@ -73,8 +76,8 @@ void ReleaseTarget(Display* display, const HackTarget& target) {
   if (target.own()) XDestroyWindow(display, target.window);
 }
 
-std::optional<Bitmap> CaptureDesktopFor(Display* display, const HackTarget& target) {
-  if (target.kind == TargetKind::XScreenSaver) return CaptureFromXScreenSaver(display, target.window);
+std::optional<Bitmap> CaptureDesktopFor(Display* display, const HackTarget& target, int stopFd) {
+  if (target.kind == TargetKind::XScreenSaver) return CaptureFromXScreenSaver(display, target.window, stopFd);
   return CaptureWindow(display, DefaultRootWindow(display));
 }
 

@@ -1,7 +1,8 @@
 // The window the hack draws on, chosen as xscreensaver's hacks choose it: the window
-// named by -window-id, else the one in $XSCREENSAVER_WINDOW (xscreensaver's own, or its
-// settings' preview), else the root window with -root, else a window of the hack's own,
-// three quarters of the screen, made here and mapped by the host.
+// named by -window-id (even after -root), else the one in $XSCREENSAVER_WINDOW
+// (xscreensaver's own, or its settings' preview, which names it both ways), else the root
+// window with -root, else a window of the hack's own, three quarters of the screen, made
+// here and mapped by the host.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -31,7 +32,7 @@ void ReleaseTarget(Display* display, const HackTarget& target);
 
 // The desktop as the user left it, for the desktop backdrop: from xscreensaver when it
 // runs the hack (the screen is covered by then), else what the root window shows now
-// (the hack's own window is not yet mapped).
-std::optional<Bitmap> CaptureDesktopFor(Display* display, const HackTarget& target);
+// (the hack's own window is not yet mapped). Given up when `stopFd` becomes readable.
+std::optional<Bitmap> CaptureDesktopFor(Display* display, const HackTarget& target, int stopFd);
 
 }  // namespace orvanel

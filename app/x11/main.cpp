@@ -2,15 +2,14 @@
 // it ($XSCREENSAVER_WINDOW, or -window-id), on the root window (-root), or in a window
 // of its own, and runs until xscreensaver ends it (SIGTERM) or, in its own window, until
 // the scene's input rules end it. A bad command line gets one clear message and exit
-// status 1, as does a display, window or fleet that cannot be used.
+// status 1, as does a display, window or fleet that cannot be used; no failure ends it
+// any other way. A window destroyed under it ends it quietly, with status 0.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <variant>
@@ -23,8 +22,10 @@
 #include "platform/linux/alsa_sound_player.h"
 #include "platform/linux/freetype_text_renderer.h"
 #include "platform/linux/posix_file_system.h"
+#include "platform/linux/stop_signals.h"
 #include "platform/random_generator.h"
 #include "platform/x11/x11_desktop_capture.h"
+#include "platform/x11/x11_errors.h"
 #include "platform/x11/x11_scene_host.h"
 #include "settings/memory_registry.h"
 
@@ -32,30 +33,12 @@ namespace {
 
 using namespace orvanel;
 
-int stopPipe[2] = {-1, -1};
-
-void requestStop(int) {
-  const char byte = 1;
-  [[maybe_unused]] const auto written = write(stopPipe[1], &byte, 1);
-}
-
-// SIGTERM (xscreensaver ending the hack), SIGINT and SIGHUP end the loop, which then
-// closes the form and the display as a user's close would.
-bool catchStopSignals() {
-  if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-  struct sigaction action {};
-  action.sa_handler = requestStop;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
-  return true;
-}
-
 int fail(const std::string& message) {
   std::fprintf(stderr, "orvanel: %s\n", message.c_str());
   return 1;
 }
 
-int run(const HackOptions& options) {
+int run(const HackOptions& options, int stopFd) {
   Display* display = XOpenDisplay(options.display.empty() ? nullptr : options.display.c_str());
   if (display == nullptr) return fail("cannot open the display " + std::string(XDisplayName(options.display.c_str())));
   const auto chosen = ChooseTarget(display, options, std::getenv("XSCREENSAVER_WINDOW"));
@@ -64,6 +47,8 @@ int run(const HackOptions& options) {
     return fail(*problem);
   }
   const auto* target = &std::get<HackTarget>(chosen);
+  // From here on, a window destroyed under the hack is its end, not a fault.
+  WatchWindow(target->window);
 
   HackServices services;
   const FleetChoice fleet =
@@ -75,16 +60,19 @@ int run(const HackOptions& options) {
   }
   PlantHackSettings(services.registry, services.files, options, fleet.folder);
   // Taken before the scene covers the desktop, and only when it is shown.
-  if (options.backdrop == bgDesktop) services.desktop.take(CaptureDesktopFor(display, *target));
+  if (options.backdrop == bgDesktop) services.desktop.take(CaptureDesktopFor(display, *target, stopFd));
 
   int status = 0;
-  {
+  try {
     X11SceneHost host(display, target->window, target->own());
     host.showFrameRate(options.showFps);
     host.onEveryTurn([&] { services.sound.refill(); });
-    if (!host.run([&](FormHost& form, Timer& timer) { return MakeHostedScene(form, timer, services); }, stopPipe[0]))
+    if (!host.run([&](FormHost& form, Timer& timer) { return MakeHostedScene(form, timer, services); }, stopFd))
       status = 1;
+  } catch (const std::exception& error) {  // a window the hack cannot draw on, say
+    status = fail(error.what());
   }
+  StopWatching(display);
   ReleaseTarget(display, *target);
   XCloseDisplay(display);
   return status;
@@ -103,6 +91,11 @@ int main(int argc, char** argv) {
     std::fputs(HackUsage().c_str(), stdout);
     return 0;
   }
-  if (!catchStopSignals()) return fail("cannot watch for the signal to stop");
-  return run(options);
+  const int stopFd = CatchStopSignals();
+  if (stopFd < 0) return fail("cannot watch for the signal to stop");
+  try {
+    return run(options, stopFd);
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  }
 }

@@ -224,6 +224,7 @@ void TPropertiesForm::showControls() {
   if (handle() == nullptr) return;
   const PropsModel& props = props_;
   if (WindowText(item(IDC_DIREDIT)) != props.DirEdit) SetDlgItemTextA(handle(), IDC_DIREDIT, props.DirEdit.c_str());
+  if (WindowText(item(IDC_FLEETLBL)) != props.FleetLbl) SetDlgItemTextA(handle(), IDC_FLEETLBL, props.FleetLbl.c_str());
   for (const ListControl& list : kListControls) showList(list.list);
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);

@@ -20,6 +20,10 @@ WindowKind windowKind(const ControlLayout& control) {
   const DWORD clickable = (flags & kClickable) != 0 ? SS_NOTIFY : 0;
   switch (control.kind) {
     case ControlKind::Label:
+      // A path may hold "&", which is no mnemonic.
+      if ((flags & kPathEllipsis) != 0) {
+        return {"STATIC", SS_LEFT | SS_PATHELLIPSIS | SS_NOPREFIX | WS_GROUP | clickable};
+      }
       return {"STATIC", ((flags & kNoWrap) != 0 ? SS_LEFTNOWORDWRAP : SS_LEFT) | WS_GROUP | clickable};
     case ControlKind::CentredLabel: return {"STATIC", SS_CENTER | WS_GROUP | clickable};
     case ControlKind::Edit:

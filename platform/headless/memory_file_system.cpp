@@ -127,4 +127,18 @@ bool MemoryFileSystem::deleteFile(const std::string& path) {
   return files_.erase(key) > 0;
 }
 
+// The nearest folder that is there already must take new entries.
+bool MemoryFileSystem::createFolder(const std::string& path) {
+  const std::string key = PathKey(path);
+  std::string above = key;
+  while (!above.empty() && !directories_.contains(above)) {
+    if (files_.contains(above)) return false;
+    above = parentOf(above);
+  }
+  if (above == key) return true;
+  if (readOnly_.contains(above)) return false;
+  addDirectory(path);
+  return true;
+}
+
 }  // namespace orvanel

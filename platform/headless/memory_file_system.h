@@ -2,7 +2,8 @@
 // runs. Paths compare as Windows compares them: without regard to ASCII case, with "/"
 // and "\" alike and a trailing separator ignored. Planting a file or a folder plants
 // its parent folders too. A file can be planted unreadable (as a locked file is), and
-// a folder read-only (every write, copy, rename or delete into it fails), so that
+// a folder read-only (every write, copy, rename or delete into it fails, and so does
+// making a folder in it), so that
 // tests can reach the failure paths.
 #pragma once
 
@@ -41,6 +42,7 @@ class MemoryFileSystem : public FileSystem {
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   bool renameFile(const std::string& from, const std::string& to) override;
   bool deleteFile(const std::string& path) override;
+  bool createFolder(const std::string& path) override;
 
  private:
   struct File {

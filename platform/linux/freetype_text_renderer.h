@@ -1,8 +1,10 @@
 // FreeTypeTextRenderer: text drawn into our pictures with FreeType, in the font that
 // fontconfig gives for the form's font: "MS Sans Serif" becomes the sans-serif font
 // that fontconfig substitutes (Liberation Sans or DejaVu Sans on Debian), at the same
-// pixel height. Glyphs are anti-aliased over the background colour. With no font at
-// all (fontconfig finds none), text has no extent and draws nothing but its background.
+// pixel height. Glyphs are anti-aliased over the background colour. A font of bitmap
+// strikes (where fontconfig gives one) draws its glyphs as they are, in the strike
+// nearest that height when it has none of it. With no font at all (fontconfig finds
+// none), text has no extent and draws nothing but its background.
 #pragma once
 
 #include <memory>

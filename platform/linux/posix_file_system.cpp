@@ -1,11 +1,16 @@
 #include "platform/linux/posix_file_system.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "base/errors.h"
+#include "base/replace_file.h"
 #include "platform/wildcard.h"
 
 namespace orvanel {
@@ -29,6 +34,12 @@ std::string entryNamed(const fs::path& folder, const std::string& name) {
   }
   if (matches.empty()) return name;
   return *std::min_element(matches.begin(), matches.end());
+}
+
+// The last part of a Windows path.
+std::string bareName(const std::string& path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 }  // namespace
@@ -99,12 +110,48 @@ std::vector<std::string> PosixFileSystem::listFiles(const std::string& folder, c
   return names;
 }
 
-void PosixFileSystem::writeAtomically(const std::string& path, std::span<const std::uint8_t>) {
-  throw FileWriteError("Unable to write to " + path);
+// The message names the file as the caller does.
+void PosixFileSystem::writeAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+  try {
+    writeFileAtomically(onDisk(path).string(), bytes);
+  } catch (const FileWriteError&) {
+    throw FileWriteError("Unable to write to " + path);
+  }
 }
 
-bool PosixFileSystem::copyFile(const std::string&, const std::string&, bool) { return false; }
-bool PosixFileSystem::renameFile(const std::string&, const std::string&) { return false; }
-bool PosixFileSystem::deleteFile(const std::string&) { return false; }
+bool PosixFileSystem::copyFile(const std::string& from, const std::string& to, bool failIfExists) {
+  if (failIfExists && FileExists(to)) return false;
+  const auto bytes = readFile(from, std::numeric_limits<std::size_t>::max());
+  if (!bytes) return false;
+  try {
+    writeFileAtomically(onDisk(to).string(), *bytes);
+  } catch (const FileWriteError&) {
+    return false;
+  }
+  return true;
+}
+
+// A name that differs from the file's own only in case renames the file itself.
+bool PosixFileSystem::renameFile(const std::string& from, const std::string& to) {
+  const fs::path source = onDisk(from);
+  const fs::path found = onDisk(to);
+  std::error_code error;
+  if (!fs::is_regular_file(source, error) || (found != source && fs::exists(found, error))) return false;
+  const fs::path target = found.parent_path() / bareName(to);
+  return renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool PosixFileSystem::deleteFile(const std::string& path) {
+  const fs::path file = onDisk(path);
+  std::error_code error;
+  return fs::is_regular_file(file, error) && fs::remove(file, error);
+}
+
+bool PosixFileSystem::createFolder(const std::string& path) {
+  const fs::path folder = onDisk(path);
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return fs::is_directory(folder, error);
+}
 
 }  // namespace orvanel

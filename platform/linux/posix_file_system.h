@@ -5,7 +5,10 @@
 // looked for without regard to ASCII case, folder by folder, as Windows would find it:
 // a ship file written on Windows names "kestrel.BMP" for "Kestrel.bmp". Where two names
 // differ only in case, the one written exactly wins, else the first in name order.
-// It only reads: the hack writes nothing, so every write fails as on a read-only disk.
+// Writes follow the Windows file functions: a write or a copy replaces its target in one
+// step (base/replace_file) and refuses a read-only one, a rename never replaces another
+// file, and a folder is made with those above it. The hack itself only reads; the
+// dialog's rules run over it on a real folder in the tests.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +30,7 @@ class PosixFileSystem : public FileSystem {
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   bool renameFile(const std::string& from, const std::string& to) override;
   bool deleteFile(const std::string& path) override;
+  bool createFolder(const std::string& path) override;
 
   // The path on the disk that `path` names, each part found as described above.
   static std::filesystem::path onDisk(const std::string& path);

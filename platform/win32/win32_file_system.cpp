@@ -98,4 +98,15 @@ bool Win32FileSystem::renameFile(const std::string& from, const std::string& to)
 
 bool Win32FileSystem::deleteFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
 
+// Each folder on the way down is made in turn; those that are there already, and the
+// drive or share at the top, refuse quietly.
+bool Win32FileSystem::createFolder(const std::string& path) {
+  for (std::size_t cut = path.find_first_of("\\/", 1); cut != std::string::npos;
+       cut = path.find_first_of("\\/", cut + 1)) {
+    CreateDirectoryA(path.substr(0, cut).c_str(), nullptr);
+  }
+  CreateDirectoryA(path.c_str(), nullptr);
+  return DirectoryExists(path);
+}
+
 }  // namespace orvanel

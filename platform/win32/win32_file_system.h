@@ -17,6 +17,7 @@ class Win32FileSystem : public FileSystem {
   bool copyFile(const std::string& from, const std::string& to, bool failIfExists) override;
   bool renameFile(const std::string& from, const std::string& to) override;
   bool deleteFile(const std::string& path) override;
+  bool createFolder(const std::string& path) override;
 };
 
 }  // namespace orvanel

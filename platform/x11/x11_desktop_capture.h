@@ -5,7 +5,8 @@
 // - CaptureFromXScreenSaver asks xscreensaver's helper xscreensaver-getimage for the
 //   desktop (xscreensaver took it before it blanked the screen, and gives an image of
 //   the user's choice where its settings forbid grabbing the desktop), into a pixmap of
-//   the window's size. Nothing when the helper is missing, fails or takes too long.
+//   the window's size. Nothing when the helper is missing, fails or takes too long, or
+//   when `stopFd` becomes readable meanwhile (the hack is asked to stop).
 // CapturedDesktop hands the picture to the scene.
 #pragma once
 
@@ -19,7 +20,7 @@
 namespace orvanel {
 
 std::optional<Bitmap> CaptureWindow(Display* display, Window window);
-std::optional<Bitmap> CaptureFromXScreenSaver(Display* display, Window window);
+std::optional<Bitmap> CaptureFromXScreenSaver(Display* display, Window window, int stopFd);
 
 class CapturedDesktop : public DesktopCapture {
  public:

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace orvanel {
 
@@ -36,6 +38,21 @@ PixelLayout layoutOf(Display* display, Visual* visual, int depth) {
   return layout;
 }
 
+std::string visualName(const Visual& visual, int depth) {
+  constexpr const char* kClasses[] = {"StaticGray", "GrayScale", "StaticColor", "PseudoColor", "TrueColor",
+                                      "DirectColor"};
+  const bool known = visual.c_class >= StaticGray && visual.c_class <= DirectColor;
+  std::string name = std::string(known ? kClasses[visual.c_class] : "unknown") + " visual of depth " +
+                     std::to_string(depth);
+  if (visual.c_class == TrueColor) {
+    char masks[64];
+    std::snprintf(masks, sizeof masks, " (masks 0x%lx, 0x%lx, 0x%lx)", visual.red_mask, visual.green_mask,
+                  visual.blue_mask);
+    name += masks;
+  }
+  return name;
+}
+
 }  // namespace
 
 X11Presenter::X11Presenter(Display* display, Window window, Visual* visual, int depth)
@@ -48,7 +65,9 @@ X11Presenter::X11Presenter(Display* display, Window window, Visual* visual, int 
       shmAvailable_(XShmQueryExtension(display) == True) {
   if (visual->c_class != TrueColor || !layout_.supported()) {
     XFreeGC(display_, gc_);
-    throw std::runtime_error("the window's visual is not a TrueColor visual of 16, 24 or 32 bits per pixel");
+    throw std::runtime_error("cannot draw on a " + visualName(*visual, depth) +
+                             (visual->c_class == TrueColor ? ": its pixels are of a layout the hack does not write"
+                                                           : ": the hack draws on TrueColor visuals only"));
   }
 }
 

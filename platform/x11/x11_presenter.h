@@ -24,7 +24,8 @@ namespace orvanel {
 
 class X11Presenter {
  public:
-  // Throws std::runtime_error when the visual is not a TrueColor one we understand.
+  // Throws std::runtime_error, with a sentence that names the visual, when it is not a
+  // TrueColor one of a layout that bitmaps/pixel_layout.h writes.
   X11Presenter(Display* display, Window window, Visual* visual, int depth);
   ~X11Presenter();
   X11Presenter(const X11Presenter&) = delete;

@@ -8,32 +8,20 @@
 #include <exception>
 #include <string>
 
+#include "platform/x11/x11_errors.h"
 #include "platform/x11/x11_input.h"
 
 namespace orvanel {
 
 namespace {
 
-// X reports a failed request asynchronously, to one handler per process. The only
-// failures the host expects are those of a window that someone else destroyed while we
-// still drew on it; anything else is reported and the loop goes on.
-Window watchedWindow = None;
-bool watchedWindowGone = false;
-
-int noteError(Display* display, XErrorEvent* error) {
-  if (error->resourceid == watchedWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-    watchedWindowGone = true;
-    return 0;
-  }
-  char text[256] = {};
-  XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "orvanel: X error: %s (request %d)\n", text, error->request_code);
-  return 0;
-}
-
+// A window destroyed before the host could look at it has the root window's
+// attributes, so that the host can be made, to end at once.
 XWindowAttributes attributesOf(Display* display, Window window) {
+  WatchWindow(window);
   XWindowAttributes attributes{};
-  XGetWindowAttributes(display, window, &attributes);
+  if (XGetWindowAttributes(display, window, &attributes) == 0)
+    XGetWindowAttributes(display, DefaultRootWindow(display), &attributes);
   return attributes;
 }
 
@@ -62,9 +50,6 @@ X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
   screen_.setSize(attributes.width, attributes.height);
   update_.resize(screenSize());
   presenter_.resize(screenSize());
-  watchedWindow = window;
-  watchedWindowGone = false;
-  XSetErrorHandler(noteError);
   XSelectInput(display_, window_, own_ ? kOwnWindowEvents : kOtherWindowEvents);
   if (own_) XSetWMProtocols(display_, window_, &deleteWindow_, 1);
 }
@@ -72,8 +57,8 @@ X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
 X11SceneHost::~X11SceneHost() {
   endForm();
   if (blankCursor_ != None) XFreeCursor(display_, blankCursor_);
-  if (!watchedWindowGone) XSelectInput(display_, window_, NoEventMask);
-  watchedWindow = None;
+  if (!WatchedWindowGone()) XSelectInput(display_, window_, NoEventMask);
+  StopWatching(display_);
 }
 
 bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
@@ -81,13 +66,13 @@ bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
   if (own_) XMapRaised(display_, window_);
   XFlush(display_);
   pollfd waits[2] = {{ConnectionNumber(display_), POLLIN, 0}, {stopFd, POLLIN, 0}};
-  while (!closed_ && !watchedWindowGone) {
-    while (XPending(display_) > 0 && !closed_ && !watchedWindowGone) {
+  while (!closed_ && !WatchedWindowGone()) {
+    while (XPending(display_) > 0 && !closed_ && !WatchedWindowGone()) {
       XEvent event;
       XNextEvent(display_, &event);
       handle(event);
     }
-    if (closed_ || watchedWindowGone) break;
+    if (closed_ || WatchedWindowGone()) break;
     present();  // what Expose asked for
     if (newSize_) {
       const Point size = *newSize_;
@@ -97,14 +82,17 @@ bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
       if (!startForm(makeForm)) return false;
     }
     if (everyTurn_) everyTurn_();
+    // Asked on every turn, without waiting when a tick is due: when every tick runs
+    // late, the stop must still be seen. Nor when Xlib has read events already (during
+    // a present's round trips): the connection would not wake the poll for them.
+    const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : millisecondsToNextTick();
+    if (poll(waits, 2, wait) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
     if (timerEnabled_ && Clock::now() >= nextTick_) {
       // A late tick moves the next one on: ticks never pile up.
       nextTick_ = std::max(nextTick_ + std::chrono::milliseconds(timerInterval_), Clock::now());
       ++framesThisSecond_;
       runHandler([this] { form_->TimerTick(); });
-      continue;
     }
-    if (poll(waits, 2, millisecondsToNextTick()) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
   }
   endForm();
   return true;
@@ -139,24 +127,44 @@ bool X11SceneHost::runHandler(Handler&& handler) {
 }
 
 void X11SceneHost::present() {
-  if (watchedWindowGone) return;
-  if (!update_.empty()) presenter_.present(screen_, update_.take(screenSize(), kPixelsPerWindowCopy));
+  if (WatchedWindowGone()) return;
+  if (showFps_) countFrames();
+  if (!update_.empty()) {
+    WindowUpdate::Steps steps = update_.take(screenSize(), kPixelsPerWindowCopy);
+    // The text is on the window, not in the picture: where a scroll carries it, the
+    // picture is put back.
+    if (steps.by != Point{} && !fpsArea_.empty())
+      steps.copies.push_back(IntersectRect(RectMovedBy(fpsArea_, steps.by), BoundsOf(screen_)));
+    presenter_.present(screen_, steps);
+  }
   if (showFps_) drawFrameRate();
 }
 
-void X11SceneHost::drawFrameRate() {
+void X11SceneHost::countFrames() {
   const auto now = Clock::now();
-  if (now - fpsSecondStart_ >= std::chrono::seconds(1)) {
-    shownFps_ = framesThisSecond_;
-    framesThisSecond_ = 0;
-    fpsSecondStart_ = now;
-  }
-  if (shownFps_ < 0) return;
-  const std::string text = std::to_string(shownFps_) + " fps";
+  if (now - fpsSecondStart_ < std::chrono::seconds(1)) return;
+  fpsText_ = std::to_string(framesThisSecond_) + " fps";
+  framesThisSecond_ = 0;
+  fpsSecondStart_ = now;
+  // A shorter text would leave the end of the longer one behind.
+  invalidate(IntersectRect(fpsArea_, BoundsOf(screen_)));
+}
+
+void X11SceneHost::drawFrameRate() {
+  if (fpsText_.empty()) return;
   GC gc = XCreateGC(display_, window_, 0, nullptr);
   XSetForeground(display_, gc, WhitePixel(display_, DefaultScreen(display_)));
   XSetBackground(display_, gc, BlackPixel(display_, DefaultScreen(display_)));
-  XDrawImageString(display_, window_, gc, 8, screen_.height() - 8, text.c_str(), static_cast<int>(text.size()));
+  const int x = 8, baseline = screen_.height() - 8, length = static_cast<int>(fpsText_.size());
+  if (fpsAreaText_ != fpsText_) {
+    int direction = 0, ascent = 0, descent = 0;
+    XCharStruct ink{};
+    XQueryTextExtents(display_, XGContextFromGC(gc), fpsText_.c_str(), length, &direction, &ascent, &descent, &ink);
+    fpsArea_ = {x + std::min<int>(ink.lbearing, 0), baseline - std::max<int>(ascent, ink.ascent),
+                x + std::max<int>(ink.width, ink.rbearing), baseline + std::max<int>(descent, ink.descent)};
+    fpsAreaText_ = fpsText_;
+  }
+  XDrawImageString(display_, window_, gc, x, baseline, fpsText_.c_str(), length);
   XFreeGC(display_, gc);
 }
 
@@ -180,7 +188,7 @@ void X11SceneHost::handle(XEvent& event) {
       }
       return;
     case DestroyNotify:
-      if (event.xdestroywindow.window == window_) watchedWindowGone = true;
+      if (event.xdestroywindow.window == window_) NoteWatchedWindowGone();
       return;
     case ClientMessage:
       if (own_ && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow_) closed_ = true;
@@ -197,6 +205,9 @@ void X11SceneHost::handle(XEvent& event) {
 }
 
 void X11SceneHost::takeWindowSize(Point size) {
+  // Its place follows the window's bottom edge.
+  fpsArea_ = {};
+  fpsAreaText_.clear();
   screen_.setSize(std::max(size.X, 0), std::max(size.Y, 0));
   update_.resize(screenSize());
   presenter_.resize(size);
@@ -211,7 +222,7 @@ Point X11SceneHost::cursorPos() const {
 }
 
 void X11SceneHost::setCursorHidden(bool hidden) {
-  if (!own_ || watchedWindowGone) return;
+  if (!own_ || WatchedWindowGone()) return;
   if (hidden) {
     if (blankCursor_ == None) blankCursor_ = makeBlankCursor(display_, window_);
     XDefineCursor(display_, window_, blankCursor_);

@@ -11,8 +11,10 @@
 // fires every interval while enabled; a tick that runs late delays the next one, ticks
 // never pile up. Input reaches the form's hook only in the hack's own window. When the
 // window changes size, the form is closed and a new one (from the factory) is shown at
-// the new size. run() returns when the form closes, the window is destroyed, or the
-// stop descriptor becomes readable (the hack's SIGTERM); the form is closed then too.
+// the new size. run() returns when the form closes, the window is destroyed (X's
+// failures about it say so too: platform/x11/x11_errors.h), or the stop descriptor
+// becomes readable (the hack's SIGTERM), which it looks at on every turn, even when
+// every tick runs late; the form is closed then too.
 // A handler that throws is reported on standard error and the loop goes on.
 #pragma once
 
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/form_host.h"
@@ -40,7 +43,9 @@ class X11SceneHost : public FormHost, public Timer {
   X11SceneHost(Display* display, Window window, bool ownWindow);
   ~X11SceneHost() override;
 
-  // Frame rate in the window's corner, as xscreensaver's -fps shows it.
+  // Frame rate in the window's corner, as xscreensaver's -fps shows it: drawn on the
+  // window, not into the picture, and where a scroll carries it along the picture is
+  // put back over it.
   void showFrameRate(bool show) { showFps_ = show; }
   // Called on every turn of the loop, at least once per tick (the sound's refill).
   void onEveryTurn(std::function<void()> work) { everyTurn_ = std::move(work); }
@@ -75,6 +80,7 @@ class X11SceneHost : public FormHost, public Timer {
   template <class Handler>
   bool runHandler(Handler&& handler);
   void present();
+  void countFrames();
   void drawFrameRate();
   void handle(XEvent& event);
   void takeWindowSize(Point size);
@@ -99,8 +105,10 @@ class X11SceneHost : public FormHost, public Timer {
   Clock::time_point nextTick_{};
   bool showFps_ = false;
   int framesThisSecond_ = 0;
-  int shownFps_ = -1;
   Clock::time_point fpsSecondStart_{};
+  std::string fpsText_;      // empty until a second has been counted
+  Rect fpsArea_;             // where the text is on the window; empty: not drawn yet
+  std::string fpsAreaText_;  // the text that fpsArea_ was measured for
   std::function<void()> everyTurn_;
 };
 

@@ -30,18 +30,30 @@ TEST(PixelLayout, TheUsualThirtyTwoBitsAreBgrxInMemory) {
   EXPECT_EQ(image[0], 0xEE);  // outside the area: untouched
 }
 
-// A picture written and read back through each layout keeps what the layout can hold.
-TEST(PixelLayout, EachLayoutRoundTrips) {
+std::uint32_t pixelAt(const std::vector<std::uint8_t>& image, std::size_t offset, int bytes) {
+  std::uint32_t pixel = 0;
+  for (int i = bytes - 1; i >= 0; --i) pixel = pixel << 8 | image[offset + static_cast<std::size_t>(i)];
+  return pixel;  // this machine's (little-endian) order
+}
+
+// Each display's layout: the pixel that a colour becomes, and a picture written and
+// read back keeping what the layout can hold.
+TEST(PixelLayout, EachLayoutWritesItsPixelsAndReadsThemBack) {
   struct Case {
     const char* name;
     PixelLayout layout;
-    Color grey;  // 0x804020 as the layout keeps it
+    std::uint32_t written;  // 0x804020 (red 0x20, green 0x40, blue 0x80) as a pixel
+    Color back;             // and as the layout gives it back
   };
   const Case cases[] = {
-      {"32 bits", {32, 0xFF0000, 0x00FF00, 0x0000FF}, 0x804020},
-      {"32 bits, red low", {32, 0x0000FF, 0x00FF00, 0xFF0000}, 0x804020},
-      {"24 bits", {24, 0xFF0000, 0x00FF00, 0x0000FF}, 0x804020},
-      {"16 bits, 5-6-5", {16, 0xF800, 0x07E0, 0x001F}, 0x844121},
+      {"depth 24 in 32 bits", {32, 0xFF0000, 0x00FF00, 0x0000FF}, 0x204080, 0x804020},
+      {"depth 24 in 32 bits, red low", {32, 0x0000FF, 0x00FF00, 0xFF0000}, 0x804020, 0x804020},
+      {"depth 24 in 24 bits", {24, 0xFF0000, 0x00FF00, 0x0000FF}, 0x204080, 0x804020},
+      {"depth 16, 5-6-5", {16, 0xF800, 0x07E0, 0x001F}, 0x2210, 0x844121},
+      {"depth 15, 5-5-5", {16, 0x7C00, 0x03E0, 0x001F}, 0x1110, 0x844221},
+      {"depth 30, 10 bits a colour", {32, 0x3FF00000, 0x000FFC00, 0x000003FF}, 0x08040602, 0x804020},
+      {"depth 30, blue high", {32, 0x000003FF, 0x000FFC00, 0x3FF00000}, 0x20240480, 0x804020},
+      {"depth 8, 3-3-2", {8, 0xE0, 0x1C, 0x03}, 0x2A, 0xAA4924},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,13 +62,32 @@ TEST(PixelLayout, EachLayoutRoundTrips) {
     const int bytes = c.layout.bitsPerPixel / 8;
     std::vector<std::uint8_t> image(static_cast<std::size_t>(3 * bytes * 2));
     WriteImageRows(picture, BoundsOf(picture), c.layout, image.data(), 3 * bytes);
+    EXPECT_EQ(pixelAt(image, static_cast<std::size_t>(4 * bytes), bytes), c.written);
     Bitmap back(3, 2);
     ReadImageRows(image.data(), 3 * bytes, c.layout, back);
+    // Full and no intensity of each colour survive every layout.
     for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}}) EXPECT_EQ(back.pixel(x, y), picture.pixel(x, y));
-    EXPECT_EQ(back.pixel(1, 1), c.grey);
+    EXPECT_EQ(back.pixel(1, 1), c.back);
   }
-  EXPECT_FALSE((PixelLayout{8, 0xE0, 0x1C, 0x03}.supported()));
-  EXPECT_FALSE((PixelLayout{32, 0x3FF00000, 0xFFC00, 0x3FF}.supported()));
+}
+
+TEST(PixelLayout, LayoutsItCannotWriteAreNotSupported) {
+  struct Case {
+    const char* name;
+    PixelLayout layout;
+  };
+  const Case cases[] = {
+      {"a colour map's visual: no masks", {8, 0, 0, 0}},
+      {"12 bits a pixel", {12, 0xF00, 0x0F0, 0x00F}},
+      {"masks that overlap", {16, 0xF800, 0x0FE0, 0x001F}},
+      {"a mask in two runs", {32, 0xFF0000, 0x00FF00, 0x0000F3}},
+      {"masks beyond the pixel", {16, 0x3FF00000, 0x000FFC00, 0x000003FF}},
+      {"a channel of 17 bits", {32, 0x0001FFFF, 0x00FE0000, 0xFF000000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(c.layout.supported());
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/config_models.h"
 #include "platform/headless/memory_file_system.h"
 #include "settings/memory_registry.h"
+#include "settings/out_of_the_box.h"
 #include "tests/config/scripted_services.h"
 
 namespace orvanel::test {
@@ -28,7 +29,12 @@ inline std::vector<std::uint8_t> bmpFile(int width, int height, Color topLeft = 
 }
 
 // One configuration mode: what a test drives. Tables of cases make a fresh one per case.
+// A user without settings is offered the fleets in `offered` and keeps them in `own`;
+// by default none is offered, and the settings read as stored.
 struct ConfigWorld {
+  explicit ConfigWorld(std::vector<std::string> offered = {}, std::string own = {})
+      : settings(registry, files, std::move(offered)), models(settings, files, services, std::move(own)) {}
+
   void plantFleet() {
     files.addDirectory(kShips);
     files.addDirectory(kPlanets);
@@ -41,7 +47,8 @@ struct ConfigWorld {
   MemoryRegistry registry;
   MemoryFileSystem files;
   ScriptedServices services;
-  ConfigModels models{registry, files, services};
+  OutOfTheBoxRegistry settings;
+  ConfigModels models;
 };
 
 class ConfigTest : public ::testing::Test {

@@ -1,9 +1,12 @@
 """A user with no settings key at all, out of the box: a lone orvanel.scr flies the sample
-fleet built into it; after an install, the scene flies the installed fleet and the dialog
-shows that folder and its lists, which OK stores and Cancel does not."""
+fleet built into it; after an install, the scene flies the installed fleet. The dialog
+opens on the fleet the battle shows and says where the fleet will live: Cancel stores
+nothing, and the first OK (sounds turned off) copies that fleet into the user's own
+folder and stores it, and the battle then flies from the copy."""
 
 import configparser
 import io
+import os
 import random
 import re
 import shutil
@@ -16,11 +19,13 @@ from PIL import Image
 from saver import SETTINGS_KEY, Saver, clear_settings, end_every_scene, mouse_to, wait_until, xdo
 from screen import read_line, screenshot, similar
 from test_battle import ships_moving, wait_for
-from test_configuration import CAPTION, wait_for_window
+from test_configuration import CAPTION, until_it_shows, wait_for_window
+from test_installer import sample_fleet
 from installer_machine import Machine
 
 FLEET = Path(__file__).resolve().parents[2] / "fleet"
 INSTALLED_FOLDER = "C:\\ProgramData\\Orvanel Screen Saver\\"
+BUILT_IN_FOLDER = "<built-in fleet>\\"
 INSTALLED_SCR = r"C:\windows\system32\orvanel.scr"
 RUN = 32  # pixels of a hull row that identify a ship on the screen
 
@@ -159,18 +164,39 @@ def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
             shutil.move(shp, ships / shp.name)
 
 
-def folder_box_text(window: str) -> str:
-    """The text of the "QELTA Folder" box (120, 8, 337 x 24 in the client area at 96 DPI),
-    read by OCR: black on white, scaled up."""
+CLIENT = (502, 313)  # the dialog's client area at 96 DPI
+
+
+def client_origin(window: str) -> tuple:
+    """Where the dialog's client area lies in its X window: at its corner where a window
+    manager draws the frame (a prefix that leaves windows managed), else inside the frame
+    that Wine draws itself, an equal border on three sides below the caption."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                              text=True).stdout
+    size = dict(line.split("=", 1) for line in geometry.split())
+    border = (int(size["WIDTH"]) - CLIENT[0]) // 2
+    return border, int(size["HEIGHT"]) - CLIENT[1] - border
+
+
+def dialog_line(window: str, box: tuple) -> str:
+    """One line of the dialog's text, read by OCR from `box` (left, top, right, bottom in
+    the client area at 96 DPI): black on a light ground, scaled up."""
     shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True)
     if shot.returncode != 0:
         return ""  # not mapped yet: the caller looks again
-    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop((122, 10, 455, 30)))
+    x, y = client_origin(window)
+    return read_line(Image.open(io.BytesIO(shot.stdout)).convert("L").crop(
+        (box[0] + x, box[1] + y, box[2] + x, box[3] + y)))
 
 
-def query(prefix: Machine, key: str) -> dict:
+FOLDER_BOX = (122, 10, 455, 30)  # inside the "QELTA Folder" box, 120, 8, 337 x 24
+FLEET_LINE = (14, 293, 494, 309)  # the line under the buttons
+
+
+def query(env: dict, key: str) -> dict:
     """The values of a registry key: name -> data, as `wine reg query` prints them."""
-    out = prefix.wine("reg", "query", key).stdout.decode("utf-8", "replace")
+    out = subprocess.run(["wine", "reg", "query", key], env=env, capture_output=True,
+                         stdin=subprocess.DEVNULL).stdout.decode("utf-8", "replace")
     values = {}
     for line in out.splitlines():
         found = re.match(r"\s*(.+?)\s+REG_[A-Z_]+\s+(.*)$", line)
@@ -179,35 +205,111 @@ def query(prefix: Machine, key: str) -> dict:
     return values
 
 
-def open_dialog(prefix: Machine):
-    dialog = start_installed(prefix, "/C")
-    window = wait_for_window(CAPTION)
-    wait_until(lambda: similar(folder_box_text(window), INSTALLED_FOLDER) > 0.8, 20,
-               "the folder box does not show the installed fleet's folder")
-    return dialog, window
+def own_folder(env: dict) -> tuple:
+    """The user's own fleet folder in a Wine prefix: as Windows names it (in the user's
+    application data), and where it lies on this disk."""
+    data = subprocess.run(["wine", "cmd", "/c", "echo", "%APPDATA%"], env=env, capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL).stdout.strip()
+    assert data.startswith("C:\\"), data
+    windows = data + "\\Orvanel Screen Saver\\"
+    disk = subprocess.run(["winepath", "-u", windows], env=env, capture_output=True, text=True).stdout.strip()
+    return windows, Path(disk)
+
+
+def fleet_files(folder: Path) -> dict:
+    """Every file of a fleet's Ships and Planets, by its path under the fleet
+    ("Ships/Corsair.shp")."""
+    return {p.relative_to(folder).as_posix(): p.read_bytes()
+            for sub in ("Ships", "Planets") for p in (folder / sub).glob("*") if p.is_file()}
 
 
 def press(window: str, button: tuple) -> None:
     """A click on a button of the dialog, given by its middle in the client area at 96 DPI."""
-    xdo("mousemove", "--window", window, str(button[0]), str(button[1]), "click", "1")
+    x, y = client_origin(window)
+    xdo("mousemove", "--window", window, str(button[0] + x), str(button[1] + y), "click", "1")
 
 
-OK_BUTTON, CANCEL_BUTTON = (54, 276), (139, 276)
+OK_BUTTON, CANCEL_BUTTON, SOUND_BUTTON = (54, 276), (139, 276), (461, 159)
 
 
-def test_after_an_install_the_dialog_shows_the_installed_fleet_and_ok_stores_it(no_key):
-    dialog, window = open_dialog(no_key)
-    press(window, CANCEL_BUTTON)
-    assert dialog.wait(timeout=30) == 0
-    assert not no_key.key_exists(SETTINGS_KEY), "Cancel stored settings"
+def open_dialog(start, shown: str, env: dict):
+    """The dialog started with `start`, once it shows the fleet folder `shown` and says
+    that OK copies the fleet into the user's own folder."""
+    dialog = start()
+    window = wait_for_window(CAPTION)
+    own, _ = own_folder(env)
+    line = "OK copies this fleet to " + own[:-1]
+    wait_until(lambda: similar(dialog_line(window, FOLDER_BOX), shown) > 0.8, 20,
+               lambda: f"the folder box does not show {shown}: {dialog_line(window, FOLDER_BOX)!r}")
+    wait_until(lambda: similar(dialog_line(window, FLEET_LINE), line) > 0.8, 20,
+               lambda: f"the dialog does not say {line!r}: {dialog_line(window, FLEET_LINE)!r}")
+    return dialog, window
 
-    dialog, window = open_dialog(no_key)
+
+def first_ok_keeps_the_battle(start, env: dict, shown: str) -> None:
+    """Sounds off and OK in a dialog opened on `shown`, which holds the sample fleet: the
+    fleet is copied into the user's own folder, which is stored with the choices, and the
+    scene then flies the copy (its ships made into one of the test's own)."""
+    own, copy = own_folder(env)
+    assert not copy.exists(), f"{copy} is there before the first OK"
+    dialog, window = open_dialog(lambda: start("/C"), shown, env)
+    until_it_shows(window, lambda: press(window, SOUND_BUTTON))
     press(window, OK_BUTTON)
     assert dialog.wait(timeout=30) == 0
-    main = query(no_key, SETTINGS_KEY)
-    assert main["Ship Dir"].lower() == INSTALLED_FOLDER.lower()
-    assert (main["Allow Same"], main["Sounds On"], main["Background"]) == ("0x0", "0x1", "0x0")
-    ships = query(no_key, SETTINGS_KEY + r"\Ship Files")
-    planets = query(no_key, SETTINGS_KEY + r"\Planets")
-    assert sorted(ships.values()) == sorted(p.name for p in (FLEET / "Ships").glob("*.shp"))
-    assert sorted(planets.values()) == sorted(p.name for p in (FLEET / "Planets").glob("*.bmp"))
+
+    main = query(env, SETTINGS_KEY)
+    assert main["Ship Dir"].lower() == own.lower()
+    assert (main["Allow Same"], main["Sounds On"], main["Background"]) == ("0x0", "0x0", "0x0")
+    fleet = sample_fleet()
+    assert fleet_files(copy) == fleet
+    ships = query(env, SETTINGS_KEY + r"\Ship Files")
+    planets = query(env, SETTINGS_KEY + r"\Planets")
+    assert sorted("Ships/" + name for name in ships.values()) == sorted(p for p in fleet if p.endswith(".shp"))
+    assert sorted("Planets/" + name for name in planets.values()) == sorted(p for p in fleet if p.startswith("Planets"))
+
+    own_ship(copy / "Ships")
+    mine = (copy / "Ships" / "Mine.shp").read_text()
+    for name in ships.values():
+        (copy / "Ships" / name).write_text(mine)
+    scene = start("/S")
+    try:
+        assert wait_for_battle_of({"Mine": signatures(copy / "Ships")["Mine.shp"]}) == {"Mine"}
+        assert scene.poll() is None
+    finally:
+        scene.kill()
+        scene.wait()
+
+
+def test_a_lone_orvanel_scrs_first_ok_keeps_the_built_in_fleet_in_the_users_own_folder(scr, no_key_at_all, tmp_path):
+    lone = tmp_path / "orvanel.scr"
+    shutil.copy(scr, lone)
+    _, copy = own_folder(dict(os.environ))
+    started = []
+
+    def start(switch: str) -> subprocess.Popen:
+        started.append(subprocess.Popen(["wine", str(lone), switch], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL))
+        return started[-1]
+    try:
+        first_ok_keeps_the_battle(start, dict(os.environ), BUILT_IN_FOLDER)
+    finally:
+        for process in started:
+            process.kill()
+            process.wait()
+        end_every_scene()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def test_after_an_install_cancel_stores_nothing_and_the_first_ok_keeps_the_installed_fleet(no_key):
+    _, copy = own_folder(no_key.env)
+    try:
+        dialog, window = open_dialog(lambda: start_installed(no_key, "/C"), INSTALLED_FOLDER, no_key.env)
+        press(window, CANCEL_BUTTON)
+        assert dialog.wait(timeout=30) == 0
+        assert not no_key.key_exists(SETTINGS_KEY), "Cancel stored settings"
+        assert not copy.exists(), "Cancel copied the fleet"
+
+        first_ok_keeps_the_battle(lambda switch: start_installed(no_key, switch), no_key.env, INSTALLED_FOLDER)
+        assert no_key.fleet() == sample_fleet(), "the installed fleet changed"
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)

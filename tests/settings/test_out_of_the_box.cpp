@@ -129,10 +129,10 @@ TEST(OutOfTheBoxWrites, GoToTheUsersRegistryAfterWhichEverythingReadsAsStored) {
   EXPECT_EQ(readAll(registry), (Reads{kInstalled, Names{"A.shp"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
 }
 
-TEST(InstalledFleetFolder, IsTheProductsFolderInTheAllUsersDataFolder) {
-  EXPECT_EQ(InstalledFleetFolder("C:\\ProgramData"), kInstalled);
-  EXPECT_EQ(InstalledFleetFolder("C:\\ProgramData\\"), kInstalled);
-  EXPECT_EQ(InstalledFleetFolder(""), "");
+TEST(ProgramFolderIn, IsTheProgramsFolderInADataFolder) {
+  EXPECT_EQ(ProgramFolderIn("C:\\ProgramData"), kInstalled);
+  EXPECT_EQ(ProgramFolderIn("C:\\ProgramData\\"), kInstalled);
+  EXPECT_EQ(ProgramFolderIn(""), "");
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ TEST(HackOptions, WindowIdsInDecimalOrHexadecimal) {
   EXPECT_EQ(parsed({"-window-id", "4194311"}).windowId, 4194311u);
   EXPECT_EQ(parsed({"--window-id=0x400007"}).windowId, 0x400007u);
   EXPECT_EQ(ParseWindowId("0X1f"), 0x1Fu);
+  // As xscreensaver's settings run a hack for their preview: its command line and the window.
+  const HackOptions preview = parsed({"--root", "--window-id", "0x1E0000A"});
+  EXPECT_EQ(preview.windowId, 0x1E0000Au);
   for (const char* bad : {"", "0", "0x", "12a", "-5", " 12", "0x1g", "99999999999999999999999"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseWindowId(bad));
@@ -74,7 +77,6 @@ TEST(HackOptions, EachMistakeIsNamed) {
       {{"-ships", "../../etc/passwd"}, "-ships needs ship file names"},
       {{"-planets", "Boreas,"}, "-planets needs picture names"},
       {{"-root=yes"}, "-root takes no value"},
-      {{"-root", "-window-id", "7"}, "-root and -window-id cannot go together"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));

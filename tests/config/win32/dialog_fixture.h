@@ -56,6 +56,13 @@ inline RegistryDump dumpSettings() {
 
 inline void clearSettings() { RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey); }
 
+// The settings key with nothing in it: a user who has settings, none of them stored.
+inline void createEmptySettings() {
+  HKEY key = nullptr;
+  RegCreateKeyA(HKEY_CURRENT_USER, kSettingsKey, &key);
+  RegCloseKey(key);
+}
+
 inline void setString(const std::string& subkey, const std::string& name, const std::string& value) {
   const std::string path = subkey.empty() ? std::string(kSettingsKey) : std::string(kSettingsKey) + "\\" + subkey;
   RegSetKeyValueA(HKEY_CURRENT_USER, path.c_str(), name.c_str(), REG_SZ, value.c_str(),

@@ -12,8 +12,11 @@ namespace {
 
 class CompanionFormsTest : public test::DialogTest {
  protected:
+  // A user with settings but no folder: without any, the dialog would show the fleet the
+  // battle shows, and the help would have a folder from the start.
   void SetUp() override {
     DialogTest::SetUp();
+    test::createEmptySettings();
     props_ = &configure().props();
     props_->Show();
   }

@@ -63,6 +63,7 @@ TEST_F(PropsFormTest, ShowsTheStoredSettings) {
 }
 
 TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
+  test::createEmptySettings();
   show();
 
   EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), "");
@@ -72,6 +73,23 @@ TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
   EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_FALSE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
+}
+
+// The fleet the battle flies, here the one built into the program, every ship and
+// planet chosen; the line under the buttons names the folder that OK copies it to.
+TEST_F(PropsFormTest, WithoutSettingsItOpensOnTheBattlesFleetAndSaysWhereOkKeepsIt) {
+  show();
+
+  EXPECT_EQ(test::textOf(control(IDC_DIREDIT)), "<built-in fleet>\\");
+  EXPECT_GT(ListView_GetItemCount(control(IDC_USEDLIST)), 1);
+  EXPECT_GT(ListView_GetItemCount(control(IDC_PLANETUSEDLIST)), 0);
+  EXPECT_EQ(ListView_GetItemCount(control(IDC_AVAILABLELIST)), 0);
+  EXPECT_EQ(ListView_GetItemCount(control(IDC_PLANETAVAILABLELIST)), 0);
+  char data[MAX_PATH] = {};
+  ASSERT_GT(GetEnvironmentVariableA("APPDATA", data, MAX_PATH), 0u);
+  EXPECT_EQ(test::textOf(control(IDC_FLEETLBL)),
+            std::string("OK copies this fleet to ") + data + "\\Orvanel Screen Saver");
+  EXPECT_TRUE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
 }
 
 TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
@@ -170,7 +188,10 @@ TEST_P(PropsFormCancelTest, LeavesTheRegistryByteForByte) {
 INSTANTIATE_TEST_SUITE_P(WaysOut, PropsFormCancelTest,
                          testing::Values(WayOut::CancelButton, WayOut::CloseBox, WayOut::EscapeKey));
 
+// Run shows the dialog again, which reads the settings again: a user who has settings,
+// none stored, keeps the folder typed.
 TEST_F(PropsFormTest, EnterInTheFolderBoxPressesOk) {
+  test::createEmptySettings();
   show();
   SetWindowTextA(control(IDC_DIREDIT), fleet_.folder().c_str());
   SetFocus(control(IDC_DIREDIT));

@@ -1,4 +1,4 @@
-#include "platform/win32/all_users_data_folder.h"
+#include "platform/win32/known_folders.h"
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -6,10 +6,12 @@
 
 namespace orvanel {
 
-std::string AllUsersDataFolder() {
+namespace {
+
+std::string knownFolder(const KNOWNFOLDERID& id) {
   PWSTR wide = nullptr;
   std::string folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &wide))) {
+  if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &wide))) {
     // A UTF-8 code page holds every character, and takes neither the flag nor the check.
     const bool utf8 = GetACP() == CP_UTF8;
     const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
@@ -25,5 +27,12 @@ std::string AllUsersDataFolder() {
   while (!folder.empty() && folder.back() == '\\') folder.pop_back();
   return folder;
 }
+
+}  // namespace
+
+std::string AllUsersDataFolder() { return knownFolder(FOLDERID_ProgramData); }
+
+// The roaming one: a user's fleet goes with the user's settings, which roam too.
+std::string UserDataFolder() { return knownFolder(FOLDERID_RoamingAppData); }
 
 }  // namespace orvanel
