@@ -13,6 +13,16 @@ else()
   find_package(GTest 1.12 REQUIRED CONFIG)
 endif()
 
+# The test programs' own code. For Windows it is compiled at -O1: its speed does not
+# matter, the libraries under test keep the build's optimisation, and at -O2 and above
+# GCC 12 takes libstdc++'s string concatenation in a test, read from the precompiled
+# header, for a write out of bounds (-Warray-bounds).
+add_library(orvanel_test_options INTERFACE)
+target_link_libraries(orvanel_test_options INTERFACE orvanel_options)
+if(WIN32)
+  target_compile_options(orvanel_test_options INTERFACE -O1)
+endif()
+
 # orvanel_wine_apart(var NAME name [DPI dpi] COMMAND command...): in var, the command
 # line that runs `command` in a Wine prefix and on an X display of its own, made for the
 # test `name` (scripts/wine-apart.sh), with Wine's system at `dpi` if given. Such a test
@@ -43,7 +53,7 @@ endfunction()
 function(orvanel_test name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS;COMPILE_OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE orvanel_options ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE orvanel_test_options ${ARG_DEPS})
   if(ARG_COMPILE_OPTIONS)
     target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})
   else()

@@ -21,6 +21,6 @@ target_precompile_headers(orvanel_core_headers PRIVATE ${orvanel_standard_header
 
 if(ORVANEL_TESTS)
   add_library(orvanel_test_headers OBJECT ${anchor})
-  target_link_libraries(orvanel_test_headers PRIVATE orvanel_options GTest::gtest)
+  target_link_libraries(orvanel_test_headers PRIVATE orvanel_test_options GTest::gtest)
   target_precompile_headers(orvanel_test_headers PRIVATE ${orvanel_standard_headers} <gtest/gtest.h>)
 endif()

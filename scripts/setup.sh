@@ -16,9 +16,9 @@ set -euo pipefail
 # The Linux build makes the xscreensaver hack too: X11 with MIT-SHM, FreeType and
 # fontconfig for its text, ALSA for its sounds.
 build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libasound2-dev)
-# The native preset builds the tests: GoogleTest prebuilt, mold links them, and CMake
-# looks for Python, which runs the script tests.
-native=(libgtest-dev mold python3)
+# The native preset builds the tests, with GoogleTest prebuilt; CMake looks for Python,
+# which runs the script tests.
+native=(libgtest-dev python3)
 # Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
 # (without it, with whatever sans serif font fontconfig offers): the texts fit as on
 # Windows, and the OCR of the end-to-end tests is tuned to it.
