@@ -198,6 +198,20 @@ void mirrorRow(std::uint8_t* row, int width, std::ptrdiff_t ahead) {
   for (int i = left, j = right + 3; i < j; ++i, --j) swapPixels(row + i * kBpp, row + j * kBpp);
 }
 
+// Moves a row's first `kept` bytes `shift` bytes to the right, in place. The move runs
+// from the row's end backwards, which the hardware prefetchers do not follow: it goes in
+// pieces, and before each asks for the same piece of the next row (`ahead` bytes on).
+void moveRowRight(std::uint8_t* row, std::size_t kept, std::size_t shift, std::ptrdiff_t ahead) {
+  constexpr std::size_t kPiece = 1024;
+  for (std::size_t end = kept; end > 0;) {
+    const std::size_t start = end > kPiece ? end - kPiece : 0;
+    if (ahead != 0)
+      for (std::size_t at = start; at < end + shift; at += 64) __builtin_prefetch(row + ahead + at);
+    std::memmove(row + start + shift, row + start, end - start);
+    end = start;
+  }
+}
+
 // Moves `count` pixels' worth of every row sideways (toRight or not), keeping the strip.
 void scrollColumns(Bitmap& bitmap, int count, bool toRight) {
   const std::size_t kept = rowBytes(bitmap.width() - count);
@@ -205,7 +219,7 @@ void scrollColumns(Bitmap& bitmap, int count, bool toRight) {
   for (int y = 0; y < bitmap.height(); ++y) {
     std::uint8_t* row = bitmap.row(y);
     if (toRight) {
-      std::memmove(row + shift, row, kept);
+      moveRowRight(row, kept, shift, y + 1 < bitmap.height() ? bitmap.stride() : 0);
     } else {
       std::memmove(row, row + shift, kept);
     }

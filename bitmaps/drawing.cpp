@@ -51,8 +51,9 @@ pixel_rows::RowGather sampleColumns(const Bitmap& source, const Rect& destRect, 
 enum class Blend { Copy, LeaveOutKey, AddSaturated };
 
 // Each source row is stretched once and reused for every destination row that samples
-// it: copied by copying the destination row just drawn; keyed or added from a scratch
-// row (each destination row keeps what it had under key pixels, or adds to it).
+// it: copied or keyed onto all of them at once (each keeps what it had under key
+// pixels; what the gathering's registers leave over goes through a scratch row), or
+// added from a scratch row.
 void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, Blend blend, std::uint32_t key = 0) {
   if (source.empty()) return;
   const auto clipped = pixel_rows::clipToPicture(destRect, dest);
@@ -76,26 +77,35 @@ void stretch(const Bitmap& source, Bitmap& dest, const Rect& destRect, Blend ble
   }
 
   const pixel_rows::RowGather gather = sampleColumns(source, destRect, *clipped);
-  const std::size_t spanBytes = gather.count() * kBpp;
+  const std::size_t width = gather.count();
+  const std::size_t spanBytes = width * kBpp;
   // One spare byte after the scratch row lets its last pixel move as a 4-byte word too.
   std::vector<std::uint8_t> scratch(blend == Blend::Copy ? 0 : spanBytes + 1);
-  int previousSourceRow = -1;
-  for (int y = clipped->Top; y < clipped->Bottom; ++y) {
+  // The destination rows that sample the same source row, from y to end, go together.
+  for (int y = clipped->Top, end; y < clipped->Bottom; y = end) {
     const int sourceRow = sampleIndex(y - static_cast<std::int64_t>(destRect.Top), source.height(), dstH);
-    std::uint8_t* out = pixelAt(dest, clipped->Left, y);
-    if (blend != Blend::Copy) {
-      if (sourceRow != previousSourceRow) gather.gather(source.row(sourceRow), scratch.data(), true);
-      if (blend == Blend::LeaveOutKey) {
-        pixel_rows::copyRowLeavingOut(scratch.data(), out, clipped->width(), key);
-      } else {
-        pixel_rows::addSaturated(out, scratch.data(), spanBytes);
+    for (end = y + 1; end < clipped->Bottom; ++end)
+      if (sampleIndex(end - static_cast<std::int64_t>(destRect.Top), source.height(), dstH) != sourceRow) break;
+    const std::uint8_t* in = source.row(sourceRow);
+    const auto out = [&](int row) { return pixelAt(dest, clipped->Left, row); };
+    switch (blend) {
+      case Blend::Copy:
+        gather.put(in, out(y), dest.stride(), end - y);
+        break;
+      case Blend::LeaveOutKey: {
+        const std::size_t done = gather.putLeavingOut(in, out(y), dest.stride(), end - y, key);
+        if (done == width) break;
+        gather.gather(in, scratch.data(), true, done);
+        for (int row = y; row < end; ++row)
+          pixel_rows::copyRowLeavingOut(scratch.data() + done * kBpp, out(row) + done * kBpp,
+                                        static_cast<int>(width - done), key);
+        break;
       }
-    } else if (sourceRow == previousSourceRow) {
-      std::memcpy(out, pixelAt(dest, clipped->Left, y - 1), spanBytes);
-    } else {
-      gather.gather(source.row(sourceRow), out, false);
+      case Blend::AddSaturated:
+        gather.gather(in, scratch.data(), true);
+        for (int row = y; row < end; ++row) pixel_rows::addSaturated(out(row), scratch.data(), spanBytes);
+        break;
     }
-    previousSourceRow = sourceRow;
   }
 }
 

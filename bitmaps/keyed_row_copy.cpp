@@ -5,13 +5,11 @@
 // the row's own pixels are read or written.
 #include <cstring>
 
+#include "bitmaps/keyed_groups.h"
 #include "bitmaps/pixel_rows.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(ORVANEL_X86_RUNTIME_PATHS)
-#include <immintrin.h>
 #endif
 
 namespace orvanel::pixel_rows {
@@ -73,7 +71,7 @@ constexpr std::uint64_t kPixelStarts = 0x249249249249;
 // groups blend with the destination, which writes back the bytes of key pixels unchanged.
 int copySixteensLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, std::uint32_t key) {
   alignas(16) std::uint8_t pattern[48];
-  for (int j = 0; j < 48; ++j) pattern[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
+  for (int j = 0; j < 48; ++j) pattern[j] = j < 3 ? static_cast<std::uint8_t>(key >> (8 * j)) : pattern[j - 3];
   __m128i keyBytes[3];
   for (int r = 0; r < 3; ++r) keyBytes[r] = _mm_load_si128(reinterpret_cast<const __m128i*>(pattern + 16 * r));
 
@@ -107,49 +105,20 @@ int copySixteensLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count
 #endif
 
 #if defined(ORVANEL_X86_RUNTIME_PATHS)
-// Bit j set where byte j of 64-byte register r of a 192-byte group begins a pixel.
-constexpr std::uint64_t pixelStartsOfRegister(int r) {
-  std::uint64_t bits = 0;
-  for (int j = 0; j < 64; ++j)
-    if ((64 * r + j) % 3 == 0) bits |= std::uint64_t{1} << j;
-  return bits;
-}
-
 // Sixty-four pixels (three 64-byte registers) at a time, as the SSE2 sixteens but with
-// byte masks straight from the compares: the 192-bit mask runs across the registers, a
-// pixel's three bytes may lie in two of them. Mixed registers blend with the destination.
+// byte masks straight from the compares.
 __attribute__((target("avx512bw"))) int copySixtyFoursLeavingOut(const std::uint8_t* src, std::uint8_t* dst,
                                                                  int count, std::uint32_t key) {
-  constexpr std::uint64_t kStarts[3] = {pixelStartsOfRegister(0), pixelStartsOfRegister(1), pixelStartsOfRegister(2)};
-  // Read with unaligned loads: nothing rests on the alignment of 64-byte locals, a weak
-  // spot of MinGW-w64 builds.
-  std::uint8_t pattern[3 * 64];
-  for (int j = 0; j < 3 * 64; ++j) pattern[j] = static_cast<std::uint8_t>(key >> (8 * (j % 3)));
+  __m512i groupKey[3];
+  loadGroupKey(key, groupKey);
   int i = 0;
   for (; i + 64 <= count; i += 64) {
     const std::uint8_t* s = src + i * kBpp;
-    std::uint8_t* d = dst + i * kBpp;
     __m512i pixels[3];
-    std::uint64_t equal[4] = {0, 0, 0, 0};
-    for (int r = 0; r < 3; ++r) {
-      pixels[r] = _mm512_loadu_si512(s + 64 * r);
-      equal[r] = _mm512_cmpeq_epi8_mask(pixels[r], _mm512_loadu_si512(pattern + 64 * r));
-    }
-    std::uint64_t keyed[3];
-    for (int r = 0; r < 3; ++r)
-      keyed[r] = equal[r] & (equal[r] >> 1 | equal[r + 1] << 63) & (equal[r] >> 2 | equal[r + 1] << 62) & kStarts[r];
-    if ((keyed[0] | keyed[1] | keyed[2]) == 0) {
-      for (int r = 0; r < 3; ++r) _mm512_storeu_si512(d + 64 * r, pixels[r]);
-      continue;
-    }
-    for (int r = 0; r < 3; ++r) {
-      const std::uint64_t carried = r == 0 ? 0 : (keyed[r - 1] >> 63 | keyed[r - 1] >> 62);
-      const std::uint64_t keyBytes = keyed[r] | keyed[r] << 1 | keyed[r] << 2 | carried;
-      if (keyBytes == ~std::uint64_t{0}) continue;
-      const __m512i out = keyBytes == 0 ? pixels[r]
-                                        : _mm512_mask_blend_epi8(keyBytes, pixels[r], _mm512_loadu_si512(d + 64 * r));
-      _mm512_storeu_si512(d + 64 * r, out);
-    }
+    for (int r = 0; r < 3; ++r) pixels[r] = _mm512_loadu_si512(s + 64 * r);
+    std::uint64_t keyBytes[3];
+    findKeyBytes(pixels, groupKey, keyBytes);
+    putGroupLeavingOut(pixels, keyBytes, dst + i * kBpp);
   }
   return i;
 }
@@ -163,7 +132,9 @@ void copyRowLeavingOut(const std::uint8_t* src, std::uint8_t* dst, int count, st
   if (useAvx512bw()) i = copySixtyFoursLeavingOut(src, dst, count, key);
 #endif
 #if defined(__SSE2__)
-  if (useSse2()) i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
+  // Only when a group of sixteen remains: setting up its key pattern costs as much as a
+  // few groups.
+  if (count - i >= 16 && useSse2()) i += copySixteensLeavingOut(src + i * kBpp, dst + i * kBpp, count - i, key);
 #endif
   i = copyQuadsLeavingOut(src, dst, i, count, key);
   for (; i < count; ++i)

@@ -108,19 +108,9 @@ inline std::optional<Rect> clipToPicture(const Rect& rect, const Bitmap& picture
   return clipped;
 }
 
-// Copies the area row by row; with a key, pixels of that colour (memoryOrder) are left out.
-inline void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key) {
-  const auto rowBytes = static_cast<std::size_t>(area.width) * kBpp;
-  for (int r = 0; r < area.height; ++r) {
-    const std::uint8_t* src = source.row(area.srcY + r) + static_cast<std::ptrdiff_t>(area.srcX) * kBpp;
-    std::uint8_t* dst = dest.row(area.dstY + r) + static_cast<std::ptrdiff_t>(area.dstX) * kBpp;
-    if (key) {
-      copyRowLeavingOut(src, dst, area.width, *key);
-    } else {
-      std::memmove(dst, src, rowBytes);
-    }
-  }
-}
+// Copies the area; with a key, pixels of that colour (memoryOrder) are left out. The two
+// pictures may share their pixels; rows that overlap are copied as memmove copies them.
+void copyArea(const Bitmap& source, Bitmap& dest, const CopyArea& area, std::optional<std::uint32_t> key);
 
 // The key of a picture drawn with its transparent colour left out, or none when it is
 // drawn opaque.

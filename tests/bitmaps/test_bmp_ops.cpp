@@ -259,13 +259,15 @@ Pixels scrollExpected(const Pixels& old, int direction, int count) {
   return result;
 }
 
+// Rows of 700 pixels are moved in several pieces, by less and by more than a piece.
 TEST(ScrollBitmap, MovesContentsAndKeepsTheStrip) {
   struct Case {
     int direction, count, width, height;
   };
   for (const Case& c : {Case{0, 30, 100, 80}, Case{1, 30, 100, 80}, Case{2, 30, 100, 80}, Case{3, 30, 100, 80},
                         Case{0, 1, 100, 80}, Case{1, 99, 100, 80}, Case{2, 1, 100, 80}, Case{3, 79, 100, 80},
-                        Case{0, 30, 100, 2}, Case{2, 30, 2, 100}}) {
+                        Case{0, 30, 100, 2}, Case{2, 30, 2, 100}, Case{0, 30, 700, 3}, Case{0, 400, 700, 3},
+                        Case{1, 400, 700, 3}}) {
     SCOPED_TRACE(::testing::Message() << c.direction << " by " << c.count << " on " << c.width << "x" << c.height);
     WrappedPicture picture(patternPixels(c.width, c.height));
     ScrollBitmap(picture.bitmap, static_cast<std::uint8_t>(c.direction), c.count);

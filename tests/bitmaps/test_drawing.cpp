@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -183,15 +185,19 @@ TEST(StretchDrawTransparent, LeavesOutTheTransparentColour) {
 }
 
 TEST(StretchDrawTransparent, WideRowsFollowTheSamplingRule) {
-  // Rows wide enough for the gathering's 21-pixel chunks, enlarged by whole and broken
-  // factors, shrunk, and clipped on both sides; opaque and keyed. The source is a
-  // bottom-up store, so a read past a row's last pixel shows under ASan.
+  // Rows wide enough for the gathering's 64-byte blocks and groups of 64 pixels (three
+  // groups in a destination row): enlarged by whole and broken factors, repeating rows
+  // up to three times, shrunk (so that a block gathers from two 64-byte loads), and
+  // clipped on both sides; opaque and keyed. The source is a bottom-up store, so a read
+  // past a row's last pixel shows under ASan.
   struct Case {
     int width, height;
-    Rect to;  // in a 70 x 6 destination
+    Rect to;  // in a 200 x 6 destination
   };
-  const Case cases[] = {{30, 3, {0, 0, 60, 6}},  {20, 2, {3, 0, 63, 6}},  {40, 3, {0, 0, 68, 5}},
-                        {90, 4, {1, 1, 61, 5}},  {31, 3, {-17, 0, 80, 6}}, {23, 2, {0, 0, 70, 4}}};
+  const Case cases[] = {{30, 3, {0, 0, 60, 6}},     {20, 2, {3, 0, 63, 6}},    {40, 3, {0, 0, 68, 5}},
+                        {90, 4, {1, 1, 61, 5}},     {31, 3, {-17, 0, 80, 6}},  {23, 2, {0, 0, 70, 4}},
+                        {100, 2, {0, 0, 200, 6}},   {67, 3, {-5, 0, 210, 6}},  {300, 6, {0, 0, 200, 6}},
+                        {379, 5, {2, 1, 199, 6}},   {199, 6, {0, 0, 200, 6}}};
   const Color key = 0x00FF00;
   for (const Case& c : cases) {
     Pixels source = patternPixels(c.width, c.height);
@@ -203,13 +209,13 @@ TEST(StretchDrawTransparent, WideRowsFollowTheSamplingRule) {
       WrappedPicture picture(source);
       picture.bitmap.Transparent = transparent;
       picture.bitmap.TransparentColor = key;
-      const Pixels under = patternPixels(70, 6, 0x22);
+      const Pixels under = patternPixels(200, 6, 0x22);
       WrappedPicture dest(under);
       StretchDrawTransparent(picture.bitmap, dest.bitmap, c.to);
       Pixels expected = under;
       const long long w = c.to.width(), h = c.to.height();
       for (int y = std::max(c.to.Top, 0); y < std::min(c.to.Bottom, 6); ++y)
-        for (int x = std::max(c.to.Left, 0); x < std::min(c.to.Right, 70); ++x) {
+        for (int x = std::max(c.to.Left, 0); x < std::min(c.to.Right, 200); ++x) {
           const Color sampled = source[(2 * (y - c.to.Top) + 1) * c.height / (2 * h)][(2 * (x - c.to.Left) + 1) * c.width / (2 * w)];
           if (!transparent || sampled != key) expected[y][x] = sampled;
         }
@@ -221,7 +227,7 @@ TEST(StretchDrawTransparent, WideRowsFollowTheSamplingRule) {
 
 // A glow drawn in one step is the glow stretched onto a black picture and then added:
 // enlarged, shrunk, one to one, clipped on every side, and rows wide enough for the
-// gathering's chunks, over a picture bright enough to saturate.
+// gathering's blocks, over a picture bright enough to saturate.
 TEST(StretchAddSaturated, IsTheStretchedPictureAddedWithSaturation) {
   struct Case {
     int width, height;
@@ -277,6 +283,84 @@ TEST(CopyRect, CopiesWhatLiesInBothPictures) {
       }
     EXPECT_EQ(pixelsOf(dest.bitmap), expected);
     EXPECT_TRUE(dest.paddingIntact());
+  }
+}
+
+// Fills a picture's store, its row padding included, with noise; fillings of one size
+// and seed are alike. The noise is made once: the unoptimised build would take seconds
+// to make it for every picture.
+void fillWithNoise(Bitmap& picture, std::uint32_t seed) {
+  static const std::vector<std::uint32_t> noise = [] {
+    std::vector<std::uint32_t> words(std::size_t{1} << 22);
+    std::uint32_t state = 1;
+    for (std::uint32_t& word : words) word = state = state * 1664525u + 1013904223u;
+    return words;
+  }();
+  const std::span<std::uint8_t> store = picture.pixelStore();
+  ASSERT_LE(store.size() + seed, noise.size() * sizeof noise[0]);
+  std::memcpy(store.data(), reinterpret_cast<const std::uint8_t*>(noise.data()) + seed, store.size());
+}
+
+
+// Whether two pictures hold the same bytes, their rows' padding included.
+bool sameStore(Bitmap& a, Bitmap& b) {
+  return a.pixelStore().size() == b.pixelStore().size() &&
+         std::memcmp(a.pixelStore().data(), b.pixelStore().data(), a.pixelStore().size()) == 0;
+}
+
+// Areas of a MiB and more go round the caches: in one move where their rows lie one
+// after another in both pictures, otherwise row by row from 8 MiB on. They must come out
+// as row-by-row copies do, from every alignment of the destination rows, into bottom-up
+// stores whose padding stays, and an area moved along its own rows must come out as if
+// each row moved whole.
+TEST(CopyRect, LargeAreasCopyAsRowByRow) {
+  using enum Bitmap::RowOrder;
+  struct Case {
+    int width, height;
+    Bitmap::RowOrder sourceOrder, destOrder;
+    Rect from;
+    int x, y;
+  };
+  const Case cases[] = {{2001, 1500, TopDown, BottomUp, {0, 0, 2001, 1500}, 0, 0},
+                        {2001, 1500, TopDown, BottomUp, {0, 1, 1998, 1500}, 1, 0},
+                        {2001, 1500, TopDown, BottomUp, {5, 0, 2001, 1500}, -2, 0},
+                        {2001, 1500, BottomUp, BottomUp, {1, 0, 2001, 1500}, 3, 0},
+                        {1000, 400, BottomUp, BottomUp, {0, 0, 1000, 400}, 0, 0},
+                        {1000, 400, TopDown, TopDown, {0, 3, 1000, 400}, 0, 0},
+                        {1000, 400, TopDown, BottomUp, {0, 0, 1000, 400}, 0, 0}};
+  // Reshaped for each case in the memory they already own: fresh memory takes long to
+  // clear in the unoptimised build.
+  Bitmap source, dest, expected;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " " << describe(c.from) << " to " << c.x << ","
+                                      << c.y);
+    source.reshape(c.width, c.height, c.sourceOrder);
+    fillWithNoise(source, 1);
+    dest.reshape(c.width, c.height, c.destOrder);
+    fillWithNoise(dest, 2);
+    expected.reshape(c.width, c.height, c.destOrder);
+    fillWithNoise(expected, 2);
+    CopyRect(source, c.from, dest, c.x, c.y);
+    const int clipLeft = std::max(0, -c.x);
+    const int width = std::min(c.from.width() - clipLeft, c.width - std::max(c.x, 0));
+    for (int r = 0; r < std::min(c.from.height(), c.height - c.y); ++r)
+      std::memcpy(expected.row(c.y + r) + 3 * std::max(c.x, 0), source.row(c.from.Top + r) + 3 * (c.from.Left + clipLeft),
+                  static_cast<std::size_t>(width) * 3);
+    EXPECT_TRUE(sameStore(dest, expected));
+  }
+  constexpr int kWidth = 2001, kHeight = 1500;
+  Bitmap& picture = source;
+  Bitmap& model = expected;
+  picture.reshape(kWidth, kHeight, TopDown);
+  model.reshape(kWidth, kHeight, TopDown);
+  for (const int by : {1, -1}) {
+    SCOPED_TRACE(::testing::Message() << "moved along its rows by " << by);
+    fillWithNoise(picture, 3);
+    fillWithNoise(model, 3);
+    CopyRect(picture, Rect{std::max(-by, 0), 0, kWidth - std::max(by, 0), kHeight}, picture, std::max(by, 0), 0);
+    for (int y = 0; y < kHeight; ++y)
+      std::memmove(model.row(y) + 3 * std::max(by, 0), model.row(y) + 3 * std::max(-by, 0), 3 * (kWidth - 1));
+    EXPECT_TRUE(sameStore(picture, model));
   }
 }
 
