@@ -40,6 +40,7 @@ function(orvanel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC orvanel_options ${ARG_DEPS})
+  target_precompile_headers(${name} REUSE_FROM orvanel_core_headers)
 endfunction()
 
 # orvanel_resource_objects(name RC file.rc DEPENDS files...): compiled Windows resources

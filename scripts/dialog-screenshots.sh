@@ -20,5 +20,5 @@ orvanel_wine_up
 # Debian's Python, which has PIL, as the tests use it.
 shoot=(/usr/bin/python3 scripts/dialog_screenshots.py "$scr" "$repo/fleet" "$repo/docs/images")
 "${shoot[@]}" 100
-scripts/wine-dpi.sh 144 "${shoot[@]}" 150
+scripts/wine-apart.sh --dpi 144 screenshots150 "${shoot[@]}" 150
 echo "docs/images/: the configuration's screenshots at 100% and 150%"

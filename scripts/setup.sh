@@ -16,6 +16,9 @@ set -euo pipefail
 # The Linux build makes the xscreensaver hack too: X11 with MIT-SHM, FreeType and
 # fontconfig for its text, ALSA for its sounds.
 build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfig-dev libasound2-dev)
+# The native preset builds the tests, with GoogleTest prebuilt; CMake looks for Python,
+# which runs the script tests.
+native=(libgtest-dev python3)
 # Wine draws the program's "MS Sans Serif" and the dialogs' Arial with Liberation Sans
 # (without it, with whatever sans serif font fontconfig offers): the texts fit as on
 # Windows, and the OCR of the end-to-end tests is tuned to it.
@@ -24,18 +27,20 @@ build=(cmake ninja-build g++ libx11-dev libxext-dev libfreetype-dev libfontconfi
 # once with exit status 1 ("failed to map the shared user data", an error that
 # WINEDEBUG=-all hides), when the randomly placed heap of the 64-bit loader happens to
 # cover the shared user data's fixed address.
+# The Windows preset builds GoogleTest from Debian's sources with MinGW-w64, and looks for
+# Python too.
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 wine64-preloader xvfb
-         fonts-liberation)
+         fonts-liberation googletest python3)
 case "${1:-}" in
   test)
-    packages=("${build[@]}" "${windows[@]}" googletest
-              python3 python3-pytest python3-pil xdotool libx11-6 libxfixes3
+    packages=("${build[@]}" "${native[@]}" "${windows[@]}"
+              python3-pytest python3-pil xdotool libx11-6 libxfixes3
               tesseract-ocr tesseract-ocr-eng
               imagemagick  # shows a known picture as the desktop to capture
               xscreensaver python3-xlib fonts-dejavu-core) ;;  # the hack under xscreensaver
-  native) packages=("${build[@]}" googletest) ;;
+  native) packages=("${build[@]}" "${native[@]}") ;;
   # ImageMagick makes the animation; DejaVu labels the contact sheet.
-  render) packages=("${build[@]}" googletest imagemagick fonts-dejavu-core) ;;
+  render) packages=("${build[@]}" "${native[@]}" imagemagick fonts-dejavu-core) ;;
   run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick) ;;
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds both targets and runs every test: the native unit tests (under ASan and
-# UBSan), then under Wine on a private Xvfb display the Windows tests, the core tests
-# again as Windows programs, and the end-to-end tests of the real orvanel.scr. The pixel
-# tests run once for each path of the pixel operations (scalar, sse2, avx2, avx512) that
-# the processor has; CTest lists the others as skipped.
+# UBSan), and under Wine the Windows tests, the core tests again as Windows programs, and
+# the end-to-end tests of the real orvanel.scr. The pixel tests run once for each path of
+# the pixel operations (scalar, sse2, avx2, avx512) that the processor has; CTest lists
+# the others as skipped.
+#
+# The Linux and the Windows halves run side by side, each taking what the other leaves
+# free of the processor, and each half's tests start once its build is done. Their output
+# goes to build/native.log and build/windows.log, each shown whole as its half ends.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -11,16 +15,45 @@ cd "$repo"
 scripts/setup.sh test
 jobs=$(nproc)
 
-echo "== native build and unit tests"
-cmake --preset native >/dev/null
-cmake --build --preset native -j "$jobs"
-ctest --preset native -j "$jobs"
+native() {
+  echo "== native build and unit tests"
+  cmake --preset native >/dev/null
+  cmake --build --preset native -j "$jobs"
+  ctest --preset native -j "$jobs"
+}
 
-echo "== windows build and tests under Wine"
-. scripts/wine-env.sh
-orvanel_wine_up
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$jobs"
-# Tests that share the display or the settings in the registry hold a CTest resource
-# lock; the others run beside them.
-ctest --preset windows -j "$jobs"
+windows() {
+  echo "== windows build and tests under Wine"
+  . scripts/wine-env.sh
+  # A new run's Wine prefix is made while the build runs.
+  orvanel_wine_prefix &
+  local prefix=$!
+  trap 'wait' EXIT
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j "$jobs"
+  wait "$prefix"
+  orvanel_wine_up
+  # Tests that use the display or the prefix's settings run on a display and in a prefix
+  # of their own (scripts/wine-apart.sh), so every test may run beside every other; most
+  # of their time is spent waiting for what the screen shows.
+  ctest --preset windows -j "$((jobs * 2))"
+}
+
+mkdir -p build
+# Each half in a process group of its own, so that an interrupt ends all of it.
+set -m
+native >build/native.log 2>&1 &
+native_pid=$!
+windows >build/windows.log 2>&1 &
+windows_pid=$!
+trap 'kill -- -"$native_pid" -"$windows_pid" 2>/dev/null' INT TERM
+echo "Linux and Windows halves started; their output: build/native.log, build/windows.log"
+
+status=0
+for _ in 1 2; do
+  half_status=0
+  wait -n -p half "$native_pid" "$windows_pid" || half_status=$?
+  if [ "$half" = "$native_pid" ]; then cat build/native.log; else cat build/windows.log; fi
+  [ "$half_status" -eq 0 ] || status=$half_status
+done
+exit "$status"

@@ -1,6 +1,7 @@
 # Sourced, not run: gives the calling script a Wine prefix of its own and, unless the
 # caller keeps DISPLAY, a virtual X display. Call orvanel_wine_up once; it registers a
-# trap that takes both down again when the caller exits.
+# trap that takes both down again when the caller exits. orvanel_wine_prefix alone makes
+# the prefix, and may run in the background before orvanel_wine_up.
 #
 #   ORVANEL_WINE_ROOT   folder for the prefix (default: build/wine in the checkout)
 #   ORVANEL_KEEP_DISPLAY=1   use $DISPLAY when it is set instead of a private Xvfb
@@ -40,32 +41,44 @@ orvanel_wine_down() {
   orvanel_xvfb_pid=""
 }
 
-orvanel_wine_up() {
+orvanel_wine_settings() {
   export WINEPREFIX="${ORVANEL_WINE_ROOT:-$orvanel_repo/build/wine}/prefix"
   export WINEARCH=win64 WINEDEBUG=-all
   # No Mono or Gecko: nothing here needs them, and their installers would prompt.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+}
+
+# Makes the prefix unless it is complete, on a display of its own, so that it can be made
+# while something else runs (scripts/test.sh makes it during the build).
+# The marker is written only once wineboot has finished: a prefix whose making was cut
+# short (an interrupted run, a full disk) is made anew instead of being trusted. The
+# end-to-end tests, which overwrite the settings, run only in a prefix that has it.
+orvanel_wine_prefix() (
+  orvanel_wine_settings
+  ready="$WINEPREFIX/.orvanel-prefix-ready"
+  [ -f "$ready" ] && exit 0
+  orvanel_start_xvfb || exit 1
+  trap orvanel_wine_down EXIT
+  echo "Creating the Wine prefix $WINEPREFIX..." >&2
+  wineserver -k >/dev/null 2>&1 || true
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  if ! wineboot -i >/dev/null 2>&1 || ! wineserver -w || [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "could not create the Wine prefix $WINEPREFIX" >&2
+    exit 1
+  fi
+  touch "$ready"
+)
+
+orvanel_wine_up() {
+  orvanel_wine_settings
+  orvanel_wine_prefix || return 1
   local managed=Y
   if [ "${ORVANEL_KEEP_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
     orvanel_start_xvfb || return 1
     managed=N
   fi
   trap orvanel_wine_down EXIT
-  # The marker is written only once wineboot has finished: a prefix whose making was cut
-  # short (an interrupted run, a full disk) is made anew instead of being trusted. The
-  # end-to-end tests, which overwrite the settings, run only in a prefix that has it.
-  local ready="$WINEPREFIX/.orvanel-prefix-ready"
-  if [ ! -f "$ready" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX..." >&2
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    if ! wineboot -i >/dev/null 2>&1 || ! wineserver -w || [ ! -f "$WINEPREFIX/system.reg" ]; then
-      echo "could not create the Wine prefix $WINEPREFIX" >&2
-      return 1
-    fi
-    touch "$ready"
-  fi
   # A persistent server: every test's Wine start then takes a fraction of a second.
   wineserver -p >/dev/null 2>&1
   # Unmanaged windows on the private display: it has no window manager, and Wine would

@@ -51,9 +51,10 @@ def setup_exe(request):
 def installer_prefix(request, setup_exe):
     """One Wine prefix for every test that installs, made when the first needs it.
     Beside the test run's own prefix, in the build folder: chattr needs a file system
-    that keeps the immutable flag (ext4 does; tmpfs may not)."""
+    that keeps the immutable flag (ext4 does; tmpfs may not). Named after the run's
+    prefix, since test modules run side by side, each in a prefix of its own."""
     helpers = [request.config.getoption(option) for option in ("--hold-file", "--window-controls")]
-    made = Machine(Path(os.environ["WINEPREFIX"]).parent / "installer-prefix", setup_exe, helpers)
+    made = Machine(Path(os.environ["WINEPREFIX"] + "-installer"), setup_exe, helpers)
     yield made
     made.end_programs()
     made.remove()

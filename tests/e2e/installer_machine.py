@@ -6,6 +6,7 @@ import os
 import re
 import shutil
 import subprocess
+import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -38,6 +39,11 @@ def set_writable(folder: Path, writable: bool) -> None:
         subprocess.run(["chattr", "-i" if writable else "+i", str(folder)], check=True)
     else:
         folder.chmod(0o755 if writable else 0o555)
+
+
+def read_all(file) -> bytes:
+    file.seek(0)
+    return file.read()
 
 
 @dataclass(frozen=True)
@@ -79,7 +85,16 @@ class Machine:
         self.locked = self.drive_c("locked")
 
     def run(self, *args: str, check: bool = True) -> subprocess.CompletedProcess:
-        return subprocess.run(args, env=self.env, capture_output=True, timeout=300, check=check)
+        """Runs a program to its end. Its output goes to files, not pipes: a program of Wine's
+        own that it starts (the desktop, after a restart ended it) would hold a pipe open,
+        and reading the pipe to its end would wait for that program."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as errors:
+            done = subprocess.run(args, env=self.env, stdin=subprocess.DEVNULL, stdout=out, stderr=errors,
+                                  timeout=300)
+            done.stdout, done.stderr = read_all(out), read_all(errors)
+        if check:
+            done.check_returncode()
+        return done
 
     def wine(self, *args: str, check: bool = True) -> subprocess.CompletedProcess:
         return self.run("wine", *args, check=check)
@@ -98,13 +113,16 @@ class Machine:
         return program
 
     def start_with_exit_code(self, *command: str) -> subprocess.Popen:
-        return self.start("cmd", "/v:on", "/c", " ".join(command) + " & echo exit=!errorlevel!",
-                          output=subprocess.PIPE)
+        """The command under cmd, which writes its exit code to a file (see run)."""
+        output = tempfile.TemporaryFile()
+        run = self.start("cmd", "/v:on", "/c", " ".join(command) + " & echo exit=!errorlevel!", output=output)
+        run.output = output
+        return run
 
     @staticmethod
     def exit_code_of(run: subprocess.Popen) -> int:
-        out, _ = run.communicate(timeout=300)
-        return int(re.findall(rb"exit=(-?\d+)", out)[-1])
+        run.wait(timeout=300)
+        return int(re.findall(rb"exit=(-?\d+)", read_all(run.output))[-1])
 
     def exit_code(self, *command: str) -> int:
         return self.exit_code_of(self.start_with_exit_code(*command))

@@ -4,6 +4,7 @@
 // stops in the table's order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "bitmaps/bmp_codec.h"
@@ -81,6 +82,11 @@ TEST_P(DialogLayoutTest, StandsAsLaidOutAtTheScreensDpiAndAfterAMoveToAnother) {
   bool checked = false;
   withDialog([&](HWND dialog) {
     const int dpi = static_cast<int>(GetDpiForWindow(dialog));
+    // Each run says the DPI its system was given, so that a run at 96 DPI cannot pass
+    // for one at 150% or 200%.
+    if (const char* screenDpi = std::getenv("ORVANEL_SCREEN_DPI")) {
+      EXPECT_EQ(dpi, std::atoi(screenDpi));
+    }
     EXPECT_EQ(joined(faults(dialog, dpi)), "");
     // Moved to a screen of another DPI: the system suggests a place and tells the DPI.
     const int other = dpi >= 192 ? 96 : dpi + 48;
