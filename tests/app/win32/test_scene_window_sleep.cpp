@@ -65,6 +65,11 @@ class SleepingWindowTest : public testing::Test {
     }
     return false;
   }
+  // The main form's window is gone and the quit it posts is taken, as a loop would.
+  bool ends() {
+    bool quit = false;
+    return pumpUntil([&] { return quit; }, kPatience, &quit);
+  }
   bool ticksRun() {
     const int before = form->ticks;
     return pumpUntil([&] { return form->ticks >= before + 3; }, kPatience);
@@ -93,6 +98,8 @@ TEST_F(SleepingWindowTest, TheSceneSleepsWhileTheDisplayIsOffAndDimmedCountsAsOn
     EXPECT_EQ(sendDisplayState(window.handle(), step.state), TRUE);
     EXPECT_TRUE(step.ticking ? ticksRun() : ticksStop());
   }
+  window.close();
+  EXPECT_TRUE(ends());
   EXPECT_TRUE(errors.empty());
 }
 
@@ -129,6 +136,7 @@ TEST_F(SleepingWindowTest, ThePreviewSleepsWhileItsParentIsHiddenOrMinimisedOrTh
   EXPECT_TRUE(ticksRun());
 
   DestroyWindow(area);
+  EXPECT_TRUE(ends());
   EXPECT_TRUE(errors.empty());
 }
 
