@@ -98,7 +98,7 @@ hack_pair() {
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
   display=":$(cat "$work/display")"
   for program in "$hack -root" "$floor_client"; do
-    DISPLAY=$display $run $program &
+    DISPLAY=$display $run $program 2>/dev/null &  # the hack says on stderr that there is no sound device
     pid=$!
     results["hack $mode $(basename "${program%% *}")"]=$(measure "$seconds" "$pid" "$xvfb")
     kill -TERM "$pid"
