@@ -12,6 +12,7 @@ namespace orvanel {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
+constexpr UINT_PTR kLookTimerId = 2;
 // The largest band of rows handed to the window in one copy.
 constexpr int kBandBytes = 1 << 20;
 
@@ -45,7 +46,12 @@ SceneWindow::SceneWindow(Application& app, const std::string& caption)
 
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
     : FormWindow(app, withOwnDc(style)),
-      screen_({style.bounds.right - style.bounds.left, style.bounds.bottom - style.bounds.top}) {}
+      screen_({style.bounds.right - style.bounds.left, style.bounds.bottom - style.bounds.top}) {
+  if (handle() == nullptr) return;
+  powerNotice_.emplace(handle());
+  if ((style.style & WS_CHILD) != 0)
+    SetTimer(handle(), kLookTimerId, static_cast<UINT>(Wakefulness::kLookInterval.count()), nullptr);
+}
 
 SceneWindow::~SceneWindow() { stopTimer(); }
 
@@ -135,7 +141,7 @@ void SceneWindow::setInterval(int milliseconds) {
 void SceneWindow::applyTimer() {
   if (handle() == nullptr) return;
   stopTimer();
-  if (!timerEnabled_) return;
+  if (!timerEnabled_ || !wake_.awake()) return;
   // The application's loop paces the ticks itself, at a third of the requests to Wine's
   // server that a timer message costs; another loop (a test's, one before Run) gets
   // timer messages.
@@ -155,6 +161,11 @@ void SceneWindow::stopTimer() {
 
 void SceneWindow::tick() {
   if (form_) runHandler([this] { form_->TimerTick(); });
+}
+
+void SceneWindow::lookAtWindow() {
+  const bool seen = IsWindowVisible(handle()) && !IsIconic(GetAncestor(handle(), GA_ROOT));
+  if (wake_.windowSeen(seen)) applyTimer();
 }
 
 void SceneWindow::present() {
@@ -216,7 +227,14 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_TIMER:
       if (wParam == kTimerId) tick();
+      if (wParam == kLookTimerId) lookAtWindow();
       return 0;
+    case WM_POWERBROADCAST:
+      if (const auto power = TranslateDisplayPower(message, wParam, lParam)) {
+        if (wake_.displayPowered(*power)) applyTimer();
+        return TRUE;
+      }
+      break;
     case WM_ACTIVATEAPP:
       // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back.
       if (const auto event = TranslateSentMessage({message, wParam, static_cast<std::int64_t>(lParam)}))
@@ -252,6 +270,8 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void SceneWindow::FormClose() {
   stopTimer();
   timerEnabled_ = false;
+  KillTimer(handle(), kLookTimerId);
+  powerNotice_.reset();
   setInputHook(nullptr);
   if (form_) form_->FormClose();
   // Whatever the form did, the pointer and the other screens come back with the end of

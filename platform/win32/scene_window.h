@@ -18,17 +18,23 @@
 // form's input hook gets the input the message loop takes from the
 // queue and the application's deactivation, which Windows sends to the window procedure
 // (a child window never gets it), each translated into an input event; every message is
-// still dispatched as usual. Handlers never overlap: a tick or an event that arrives
+// still dispatched as usual. The form sleeps (platform/wakefulness.h) while the console
+// display is off, as the system's power notifications say, and a child window also while
+// it cannot be seen (hidden with its parent, or in a minimised window), which it looks
+// at every so often since nothing tells it. Handlers never overlap: a tick or an event that arrives
 // while a handler runs (say, inside the error box's own message loop) is skipped.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/form_host.h"
 #include "platform/logical_screen.h"
 #include "platform/scene_form.h"
+#include "platform/wakefulness.h"
+#include "platform/win32/display_power.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/screen_covers.h"
 
@@ -83,10 +89,13 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void applyTimer();
   void stopTimer();
   void tick();
+  void lookAtWindow();
   void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
   ScreenCovers covers_;
+  Wakefulness wake_;
+  std::optional<DisplayPowerNotice> powerNotice_;
   LogicalScreen screen_;
   HDC dc_ = nullptr;  // the window's own device context, once presenting has taken it
   std::vector<std::uint32_t> staging_;  // a band of rows as 4-byte pixels, for the window

@@ -34,9 +34,9 @@ Cursor makeBlankCursor(Display* display, Window window) {
   return cursor;
 }
 
-constexpr long kOwnWindowEvents = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
-                                  ButtonPressMask | PointerMotionMask | FocusChangeMask;
-constexpr long kOtherWindowEvents = ExposureMask | StructureNotifyMask;
+constexpr long kOtherWindowEvents = ExposureMask | StructureNotifyMask | VisibilityChangeMask;
+constexpr long kOwnWindowEvents =
+    kOtherWindowEvents | KeyPressMask | KeyReleaseMask | ButtonPressMask | PointerMotionMask | FocusChangeMask;
 
 }  // namespace
 
@@ -45,9 +45,12 @@ X11SceneHost::X11SceneHost(Display* display, Window window, bool ownWindow)
       window_(window),
       own_(ownWindow),
       deleteWindow_(XInternAtom(display, "WM_DELETE_WINDOW", False)),
-      presenter_(display, window, attributesOf(display, window).visual, attributesOf(display, window).depth) {
+      presenter_(display, window, attributesOf(display, window).visual, attributesOf(display, window).depth),
+      displayPower_(display) {
   const XWindowAttributes attributes = attributesOf(display, window);
   takeWindowSize({attributes.width, attributes.height});
+  mapped_ = attributes.map_state != IsUnmapped;
+  noteWindowSeen();
   XSelectInput(display_, window_, own_ ? kOwnWindowEvents : kOtherWindowEvents);
   if (own_) XSetWMProtocols(display_, window_, &deleteWindow_, 1);
 }
@@ -80,12 +83,13 @@ bool X11SceneHost::run(const X11FormFactory& makeForm, int stopFd) {
       if (!startForm(makeForm)) return false;
     }
     if (everyTurn_) everyTurn_();
+    lookAtDisplay();
     // Asked on every turn, without waiting when a tick is due: when every tick runs
     // late, the stop must still be seen. Nor when Xlib has read events already (during
     // a present's round trips): the connection would not wake the poll for them.
-    const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : millisecondsToNextTick();
+    const int wait = XEventsQueued(display_, QueuedAlready) > 0 ? 0 : millisecondsToWait();
     if (poll(waits, 2, wait) > 0 && (waits[1].revents & (POLLIN | POLLHUP)) != 0) break;
-    if (timerEnabled_ && Clock::now() >= nextTick_) {
+    if (timerEnabled_ && wake_.awake() && Clock::now() >= nextTick_) {
       // A late tick moves the next one on: ticks never pile up.
       nextTick_ = std::max(nextTick_ + std::chrono::milliseconds(timerInterval_), Clock::now());
       ++framesThisSecond_;
@@ -189,6 +193,19 @@ void X11SceneHost::handle(XEvent& event) {
         newSize_ = size == screen_.windowSize() ? std::nullopt : std::optional<Point>(size);
       }
       return;
+    case MapNotify:
+    case UnmapNotify:
+      if (event.xmap.window == window_) {
+        mapped_ = event.type == MapNotify;
+        noteWindowSeen();
+      }
+      return;
+    case VisibilityNotify:
+      if (event.xvisibility.window == window_) {
+        covered_ = event.xvisibility.state == VisibilityFullyObscured;
+        noteWindowSeen();
+      }
+      return;
     case DestroyNotify:
       if (event.xdestroywindow.window == window_) NoteWatchedWindowGone();
       return;
@@ -253,13 +270,29 @@ void X11SceneHost::setInterval(int milliseconds) {
   restartTimer();
 }
 
+void X11SceneHost::noteWindowSeen() { wakeOrSleep(wake_.windowSeen(mapped_ && !covered_)); }
+
+void X11SceneHost::lookAtDisplay() {
+  if (!displayPower_.known() || Clock::now() < nextLook_) return;
+  nextLook_ = Clock::now() + Wakefulness::kLookInterval;
+  wakeOrSleep(wake_.displayPowered(displayPower_.look()));
+}
+
+void X11SceneHost::wakeOrSleep(bool changed) {
+  if (changed && wake_.awake()) restartTimer();
+}
+
 // As a system timer does, a timer enabled or given a new interval counts from now.
 void X11SceneHost::restartTimer() { nextTick_ = Clock::now() + std::chrono::milliseconds(timerInterval_); }
 
-int X11SceneHost::millisecondsToNextTick() const {
-  if (!timerEnabled_) return -1;
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextTick_ - Clock::now()).count();
-  return static_cast<int>(std::max<decltype(left)>(left, 0));
+int X11SceneHost::millisecondsToWait() const {
+  const auto until = [](Clock::time_point due) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+    return static_cast<int>(std::max<decltype(left)>(left, 0));
+  };
+  const int look = displayPower_.known() ? until(nextLook_) : -1;
+  if (!timerEnabled_ || !wake_.awake()) return look;
+  return look < 0 ? until(nextTick_) : std::min(look, until(nextTick_));
 }
 
 }  // namespace orvanel

@@ -17,6 +17,8 @@
 // failures about it say so too: platform/x11/x11_errors.h), or the stop descriptor
 // becomes readable (the hack's SIGTERM), which it looks at on every turn, even when
 // every tick runs late; the form is closed then too.
+// The form sleeps (platform/wakefulness.h) while the window is unmapped or covered whole,
+// and while the X server's DPMS says the display is off (looked at every so often).
 // A handler that throws is reported on standard error and the loop goes on.
 #pragma once
 
@@ -32,6 +34,8 @@
 #include "platform/form_host.h"
 #include "platform/logical_screen.h"
 #include "platform/scene_form.h"
+#include "platform/wakefulness.h"
+#include "platform/x11/x11_display_power.h"
 #include "platform/x11/x11_presenter.h"
 
 namespace orvanel {
@@ -92,8 +96,13 @@ class X11SceneHost : public FormHost, public Timer {
   // black beyond them.
   void repaint(const Rect& area);
   void takeWindowSize(Point size);
+  // The window was mapped, unmapped, covered or uncovered.
+  void noteWindowSeen();
+  void lookAtDisplay();
+  // The news changed whether the form is awake: a form that woke counts its interval afresh.
+  void wakeOrSleep(bool changed);
   void restartTimer();
-  int millisecondsToNextTick() const;
+  int millisecondsToWait() const;
 
   Display* display_;
   Window window_;
@@ -117,6 +126,11 @@ class X11SceneHost : public FormHost, public Timer {
   Rect fpsArea_;             // where the text is on the window; empty: not drawn yet
   std::string fpsAreaText_;  // the text that fpsArea_ was measured for
   std::function<void()> everyTurn_;
+  Wakefulness wake_;
+  X11DisplayPower displayPower_;
+  Clock::time_point nextLook_{};
+  bool mapped_ = true;
+  bool covered_ = false;
 };
 
 }  // namespace orvanel

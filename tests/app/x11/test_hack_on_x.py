@@ -266,3 +266,44 @@ def test_what_it_cannot_do_it_says_and_exits_with_1(server, arguments, message):
     hack = start_hack(server, *arguments)
     assert hack.wait(20) == 1
     assert message in hack.stderr.read()
+
+
+def wake_ups(pid):
+    """How often the hack's loop has gone to sleep in the kernel so far."""
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("voluntary_ctxt_switches"))
+
+
+def wake_ups_over(pid, seconds):
+    before = wake_ups(pid)
+    time.sleep(seconds)
+    return wake_ups(pid) - before
+
+
+def test_it_sleeps_while_its_window_is_unmapped_or_covered_and_goes_on_when_shown(server):
+    window = server.make_window(320, 200)
+    hack = start_hack(server, "-window-id", str(window.id), *SHORT_BATTLE)
+    # Awake, every 50 ms tick wakes it: ten in half a second. Asleep, nothing but a
+    # look at the display's power now and then.
+    asleep = lambda: wake_ups_over(hack.pid, 0.5) < 4  # noqa: E731
+    awake = lambda: wake_ups_over(hack.pid, 0.5) >= 8  # noqa: E731
+    try:
+        first = lit_picture(server, window)
+        wait_until(lambda: server.picture(window) != first, 30, "the ships move")
+        cover = server.make_window(400, 300)
+        wait_until(asleep, 20, "covered whole, it sleeps")
+        cover.destroy()
+        server.display.sync()
+        wait_until(awake, 20, "uncovered, it wakes")
+
+        window.unmap()
+        server.display.sync()
+        wait_until(asleep, 20, "unmapped, it sleeps")
+        window.map()
+        server.display.sync()
+        wait_until(awake, 20, "mapped, it wakes")
+        shown = lit_picture(server, window)
+        wait_until(lambda: server.picture(window) != shown, 30, "the ships move on")
+    finally:
+        status, errors = stop_hack(hack)
+    assert (status, errors) == (0, "")
