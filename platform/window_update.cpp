@@ -66,7 +66,7 @@ WindowUpdate::Steps WindowUpdate::take(Point windowSize, std::int64_t costPerCop
 void ScrollWindowPixels(Bitmap& window, const WindowUpdate::Steps& steps, int scale) {
   const Point by{steps.by.X * scale, steps.by.Y * scale};
   const Rect from = IntersectRect(Enlarged(steps.moved, scale), BoundsOf(window));
-  const Rect to = IntersectRect(BoundsOf(window), offsetBy(from, by));
+  const Rect to = IntersectRect(BoundsOf(window), RectMovedBy(from, by));
   if (to.empty() || by == Point{}) return;
   const std::size_t bytes = static_cast<std::size_t>(to.width()) * Bitmap::kBytesPerPixel;
   const auto moveRow = [&](int y) {
