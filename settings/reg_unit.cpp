@@ -153,4 +153,10 @@ bool ReadSize(Registry& registry, std::int32_t& size) { return ReadNumber(regist
 
 void WriteSize(Registry& registry, std::int32_t size) { WriteNumber(registry, Setting::Size, size); }
 
+bool ReadOtherMonitors(Registry& registry, std::int32_t& shown) {
+  return ReadNumber(registry, Setting::OtherMonitors, shown);
+}
+
+void WriteOtherMonitors(Registry& registry, std::int32_t shown) { WriteNumber(registry, Setting::OtherMonitors, shown); }
+
 }  // namespace orvanel
