@@ -157,6 +157,4 @@ bool ReadOtherMonitors(Registry& registry, std::int32_t& shown) {
   return ReadNumber(registry, Setting::OtherMonitors, shown);
 }
 
-void WriteOtherMonitors(Registry& registry, std::int32_t shown) { WriteNumber(registry, Setting::OtherMonitors, shown); }
-
 }  // namespace orvanel

@@ -50,6 +50,5 @@ void WriteBackground(Registry& registry, std::int32_t kind);
 bool ReadSize(Registry& registry, std::int32_t& size);
 void WriteSize(Registry& registry, std::int32_t size);
 bool ReadOtherMonitors(Registry& registry, std::int32_t& shown);
-void WriteOtherMonitors(Registry& registry, std::int32_t shown);
 
 }  // namespace orvanel
