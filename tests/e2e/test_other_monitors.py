@@ -67,7 +67,10 @@ def two_monitors():
             server.send_signal(signal.SIGTERM)
             server.wait()
         for name, value in saved.items():
-            os.environ[name] = value
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
 
 
 @pytest.fixture
