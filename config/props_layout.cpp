@@ -1,7 +1,7 @@
 // The properties dialog: Arial 13 pixels, the folder label and the caption panels Arial
 // 17 pixels. Tab order is reading order: the folder, the page control (its page's
-// controls follow it), the buttons on the right, then the bottom row. A line under the
-// bottom row says where the fleet lives when the folder box does not.
+// controls follow it), the buttons on the right, then the two bottom rows. A line under
+// them says where the fleet lives when the folder box does not.
 #include "config/dialog_ids.h"
 #include "config/dialog_layouts.h"
 
@@ -31,8 +31,11 @@ constexpr ControlLayout kPropsControls[] = {
     {IDC_SIZECOMBO, ControlKind::DropDownTexts, {282, 265, 120, 24}, "", kTabStop,
      "Set the size of the battle on large screens", {.itemHeight = 16, .dropRows = 2}},
     {kHelpButtonId, ControlKind::Button, {414, 264, 80, 25}, "&Help", kTabStop, "Show the help file"},
+    {IDC_MONITORSLABEL, ControlKind::Label, {194, 298, 84, 16}, "Other monitors", kNoWrap},
+    {IDC_MONITORSCOMBO, ControlKind::DropDownTexts, {282, 294, 212, 24}, "", kTabStop,
+     "Set what monitors other than the main one show", {.itemHeight = 16, .dropRows = 2}},
     // Where the fleet shown will live on OK, or lives now, when that is not the folder box.
-    {IDC_FLEETLBL, ControlKind::Label, {14, 293, 480, 16}, "", kPathEllipsis},
+    {IDC_FLEETLBL, ControlKind::Label, {14, 323, 480, 16}, "", kPathEllipsis},
 };
 
 // The used list on the left, the buttons between the lists, the available list and its
@@ -71,7 +74,7 @@ constexpr ControlLayout kPlanetsPageControls[] = {
 }  // namespace
 
 const DialogLayout kPropsLayout{
-    "PROPS", "Orvanel Screen Saver Properties", {502, 313}, kArial, DialogFrame::MainDialog, kPropsControls};
+    "PROPS", "Orvanel Screen Saver Properties", {502, 343}, kArial, DialogFrame::MainDialog, kPropsControls};
 
 // The pages' captions are their tabs' captions.
 const DialogLayout kShipsPageLayout{"SHIPSHT", "Ships", {418, 184}, kArial, DialogFrame::Page, kShipsPageControls};

@@ -54,6 +54,10 @@ static_assert(std::size(kBackComboItems) == kBackgroundKinds);
 inline constexpr const char* kSizeComboItems[] = {"Actual pixels", "Fit the screen"};
 static_assert(std::size(kSizeComboItems) == kSceneSizes);
 
+// MonitorsCombo's items, in order: omBlack, omOwnBattles.
+inline constexpr const char* kMonitorsComboItems[] = {"Black", "A battle of their own"};
+static_assert(std::size(kMonitorsComboItems) == kOtherMonitorChoices);
+
 class PropsModel {
  public:
   PropsModel(Registry& registry, FileSystem& files, ConfigServices& services, ProgramHelp& help, ShipFileModel& editor,
@@ -71,6 +75,7 @@ class PropsModel {
   bool SoundBtnDown = DefaultFlag(Setting::SoundsOn);
   int BackComboIndex = DefaultNumber(Setting::Background);  // TBackgroundKind; -1 when nothing is selected
   int SizeComboIndex = DefaultNumber(Setting::Size);        // SceneSize; -1 when nothing is selected
+  int MonitorsComboIndex = DefaultNumber(Setting::OtherMonitors);  // OtherMonitors; -1 when nothing is selected
   int ActivePage = 0;           // PropsPcl: 0 the Ships page, 1 the Planets page
   bool AvailablePnlEnabled = true;
   bool PlanetAvailablePnlEnabled = true;

@@ -74,9 +74,11 @@ PropsModel::SettingControl PropsModel::controlOf(Setting setting) {
     case Setting::Background:
       return &BackComboIndex;
     case Setting::Size:
+      return &SizeComboIndex;
+    case Setting::OtherMonitors:
       break;
   }
-  return &SizeComboIndex;
+  return &MonitorsComboIndex;
 }
 
 void PropsModel::showSetting(const SettingRow& row, std::vector<std::string>& unreadable) {

@@ -8,9 +8,23 @@ namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 // Any odd increment gives a full-period stream; this is PCG's reference one.
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+
+// Stream 0 keeps the reference increment. Another takes one scrambled from its number
+// (SplitMix64's finaliser), as streams with increments close together start out alike;
+// an odd one keeps the period full.
+std::uint64_t incrementOf(std::uint32_t stream) {
+  if (stream == 0) return kIncrement;
+  std::uint64_t z = stream * 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return (z ^ (z >> 31)) | 1u;
+}
+
 }  // namespace
 
-RandomGenerator::RandomGenerator(std::uint64_t seed) { this->seed(seed); }
+RandomGenerator::RandomGenerator(std::uint64_t seed, std::uint32_t stream) : increment_(incrementOf(stream)) {
+  this->seed(seed);
+}
 
 void RandomGenerator::seed(std::uint64_t seed) {
   state_ = 0;
@@ -21,7 +35,7 @@ void RandomGenerator::seed(std::uint64_t seed) {
 
 std::uint32_t RandomGenerator::next() {
   std::uint64_t old = state_;
-  state_ = old * kMultiplier + kIncrement;
+  state_ = old * kMultiplier + increment_;
   auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
   auto rotation = static_cast<std::uint32_t>(old >> 59u);
   return (xorshifted >> rotation) | (xorshifted << ((32u - rotation) & 31u));

@@ -2,7 +2,7 @@
 # Points the screen saver of a Wine prefix at a fleet folder: writes the settings under
 # HKCU\Software\Kestwick\Orvanel Screen Saver with every ship file and planet picture
 # of the folder in the lists, sounds on, two ships the same off, star-field backdrop,
-# every pixel as it is (actual pixels).
+# every pixel as it is (actual pixels), the other monitors black.
 #
 #   scripts/fleet-settings.sh 'Z:\work\main\fleet'       (run, with WINEPREFIX set)
 #   . scripts/fleet-settings.sh; orvanel_fleet_settings 'Z:\...\fleet'   (sourced)
@@ -22,6 +22,7 @@ orvanel_fleet_settings() {
   wine reg add "$key" /v "Sounds On" /t REG_DWORD /d 1 /f >/dev/null
   wine reg add "$key" /v "Background" /t REG_DWORD /d 0 /f >/dev/null
   wine reg add "$key" /v "Size" /t REG_DWORD /d 0 /f >/dev/null
+  wine reg add "$key" /v "Other Monitors" /t REG_DWORD /d 0 /f >/dev/null
 
   # Lists are numbered from 1 without gaps; old entries must not linger past the end.
   local list subkey prefix pattern folder n file

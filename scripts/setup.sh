@@ -37,11 +37,12 @@ case "${1:-}" in
               python3-pytest python3-pil xdotool libx11-6 libxfixes3
               tesseract-ocr tesseract-ocr-eng
               imagemagick  # shows a known picture as the desktop to capture
+              xserver-xephyr  # two monitors side by side for Wine, inside Xvfb
               xscreensaver python3-xlib fonts-dejavu-core) ;;  # the hack under xscreensaver
   native) packages=("${build[@]}" "${native[@]}") ;;
   # ImageMagick makes the animation; DejaVu labels the contact sheet.
   render) packages=("${build[@]}" "${native[@]}" imagemagick fonts-dejavu-core) ;;
-  run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick) ;;
+  run) packages=("${build[@]}" "${windows[@]}" xdotool imagemagick xserver-xephyr) ;;
   art) packages=("${build[@]}" imagemagick) ;;
   bench) packages=("${build[@]}" libbenchmark-dev libpixman-1-dev libyuv-dev libopencv-dev libsdl2-dev libagg-dev) ;;
   fuzz) packages=(cmake ninja-build clang libfuzzer-14-dev) ;;

@@ -153,4 +153,8 @@ bool ReadSize(Registry& registry, std::int32_t& size) { return ReadNumber(regist
 
 void WriteSize(Registry& registry, std::int32_t size) { WriteNumber(registry, Setting::Size, size); }
 
+bool ReadOtherMonitors(Registry& registry, std::int32_t& shown) {
+  return ReadNumber(registry, Setting::OtherMonitors, shown);
+}
+
 }  // namespace orvanel

@@ -3,8 +3,8 @@
 // does one thing and closes it again; nothing is cached.
 //
 // Reads report a missing key or value by returning false and never write defaults;
-// callers apply them. Flag and number reads (ReadAllowSame, ReadSoundsOn, ReadBackground
-// and ReadSize) raise RegistryError for a value of the wrong type; the list and folder
+// callers apply them. Flag and number reads (ReadAllowSame, ReadSoundsOn, ReadBackground,
+// ReadSize and ReadOtherMonitors) raise RegistryError for a value of the wrong type; the list and folder
 // reads swallow every failure into their false result. Writes raise RegistryError when
 // their key cannot be opened or created, or a value cannot be written or deleted.
 #pragma once
@@ -49,5 +49,6 @@ bool ReadBackground(Registry& registry, std::int32_t& kind);
 void WriteBackground(Registry& registry, std::int32_t kind);
 bool ReadSize(Registry& registry, std::int32_t& size);
 void WriteSize(Registry& registry, std::int32_t size);
+bool ReadOtherMonitors(Registry& registry, std::int32_t& shown);
 
 }  // namespace orvanel

@@ -23,12 +23,17 @@ inline constexpr std::int32_t kBackgroundKinds = 3;
 enum SceneSize : std::uint8_t { szActualPixels = 0, szFitTheScreen = 1 };
 inline constexpr std::int32_t kSceneSizes = 2;
 
+// What the monitors beyond the main one show while the scene runs, stored as "Other
+// Monitors": black, or each a battle of its own (platform/monitor_plan.h).
+enum OtherMonitors : std::uint8_t { omBlack = 0, omOwnBattles = 1 };
+inline constexpr std::int32_t kOtherMonitorChoices = 2;
+
 inline constexpr const char* kSettingsKey = "Software\\Kestwick\\Orvanel Screen Saver";
 inline constexpr const char* kShipFilesKey = "Software\\Kestwick\\Orvanel Screen Saver\\Ship Files";
 inline constexpr const char* kPlanetsKey = "Software\\Kestwick\\Orvanel Screen Saver\\Planets";
 
-enum class Setting { ShipDir, ShipFiles, Planets, AllowSame, SoundsOn, Background, Size };
-inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::Size) + 1;  // the last one + 1
+enum class Setting { ShipDir, ShipFiles, Planets, AllowSame, SoundsOn, Background, Size, OtherMonitors };
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::OtherMonitors) + 1;  // the last one + 1
 
 enum class SettingType {
   Folder,  // REG_SZ (a REG_EXPAND_SZ is read unexpanded), read back ending in one "\"
@@ -52,14 +57,15 @@ struct SettingRow {
 // is empty. A user who already has settings keeps the battle they know when a setting
 // is added (its fallback); a new user gets what suits today's screens (settings/out_of_the_box).
 inline constexpr SettingRow kSettings[] = {
-    // setting           type                  key            name          fallback        choices           new user
-    {Setting::ShipDir,    SettingType::Folder, kSettingsKey,  "Ship Dir",   0,              0,                0},
-    {Setting::ShipFiles,  SettingType::List,   kShipFilesKey, "Ship",       0,              0,                0},
-    {Setting::Planets,    SettingType::List,   kPlanetsKey,   "Planet",     0,              0,                0},
-    {Setting::AllowSame,  SettingType::Flag,   kSettingsKey,  "Allow Same", false,          0,                false},
-    {Setting::SoundsOn,   SettingType::Flag,   kSettingsKey,  "Sounds On",  true,           0,                true},
-    {Setting::Background, SettingType::Number, kSettingsKey,  "Background", bgSpace,        kBackgroundKinds, bgSpace},
-    {Setting::Size,       SettingType::Number, kSettingsKey,  "Size",       szActualPixels, kSceneSizes,      szFitTheScreen},
+    // setting              type                  key            name              fallback        choices               new user
+    {Setting::ShipDir,       SettingType::Folder, kSettingsKey,  "Ship Dir",       0,              0,                    0},
+    {Setting::ShipFiles,     SettingType::List,   kShipFilesKey, "Ship",           0,              0,                    0},
+    {Setting::Planets,       SettingType::List,   kPlanetsKey,   "Planet",         0,              0,                    0},
+    {Setting::AllowSame,     SettingType::Flag,   kSettingsKey,  "Allow Same",     false,          0,                    false},
+    {Setting::SoundsOn,      SettingType::Flag,   kSettingsKey,  "Sounds On",      true,           0,                    true},
+    {Setting::Background,    SettingType::Number, kSettingsKey,  "Background",     bgSpace,        kBackgroundKinds,     bgSpace},
+    {Setting::Size,          SettingType::Number, kSettingsKey,  "Size",           szActualPixels, kSceneSizes,          szFitTheScreen},
+    {Setting::OtherMonitors, SettingType::Number, kSettingsKey,  "Other Monitors", omBlack,        kOtherMonitorChoices, omBlack},
 };
 
 constexpr const SettingRow& SettingOf(Setting id) { return kSettings[static_cast<std::size_t>(id)]; }

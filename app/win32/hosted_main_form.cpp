@@ -2,6 +2,7 @@
 
 #include "app/scene_sources.h"
 #include "platform/random_generator.h"
+#include "platform/silent_sound_player.h"
 #include "platform/win32/gdi_text_renderer.h"
 #include "platform/win32/known_folders.h"
 #include "platform/win32/resource_loader.h"
@@ -17,9 +18,11 @@ namespace {
 
 class HostedMainForm : public SceneForm {
  public:
-  explicit HostedMainForm(SceneWindow& window)
-      : form_(window, window,
-              SceneServices{sources_.registry(), sources_.files(), text_, random_, resources_, sound_, desktop_}) {}
+  HostedMainForm(SceneWindow& window, std::uint32_t stream, bool sounds)
+      : random_(0, stream),
+        form_(window, window,
+              SceneServices{sources_.registry(), sources_.files(), text_, random_, resources_,
+                            sounds ? static_cast<SoundPlayer&>(sound_) : silence_, desktop_}) {}
 
   void FormCreate() override { form_.FormCreate(); }
   void FormShow() override { form_.FormShow(); }
@@ -34,14 +37,15 @@ class HostedMainForm : public SceneForm {
   RandomGenerator random_;
   Win32ResourceLoader resources_;
   Win32SoundPlayer sound_;
+  SilentSoundPlayer silence_;
   Win32DesktopCapture desktop_;
   TMainForm form_;
 };
 
 }  // namespace
 
-std::unique_ptr<SceneForm> MakeHostedMainForm(SceneWindow& window) {
-  return std::make_unique<HostedMainForm>(window);
+std::unique_ptr<SceneForm> MakeHostedMainForm(SceneWindow& window, std::uint32_t stream, bool sounds) {
+  return std::make_unique<HostedMainForm>(window, stream, sounds);
 }
 
 }  // namespace orvanel

@@ -14,6 +14,7 @@
 #include "app/win32/command_line.h"
 #include "app/win32/configuration_forms.h"
 #include "app/win32/hosted_main_form.h"
+#include "app/win32/monitor_scenes.h"
 #include "app/win32/single_instance.h"
 #include "platform/win32/application.h"
 #include "platform/win32/scene_window.h"
@@ -27,6 +28,7 @@ using namespace orvanel;
 void createSceneForms(Application& app) {
   app.setTitle(std::string(kSceneApplicationTitle));
   auto& window = app.CreateForm<SceneWindow>(kMainFormCaption);
+  window.setOtherScreens(std::make_unique<MonitorScenes>(app, window));
   window.attach(MakeHostedMainForm(window));
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <span>
 
 #include "config/tab_look.h"
 #include "config/dialog_ids.h"
@@ -24,6 +25,19 @@ constexpr ListControl kListControls[] = {
     {ListId::AvailableList, IDC_AVAILABLELIST, false},
     {ListId::PlanetUsedList, IDC_PLANETUSEDLIST, true},
     {ListId::PlanetAvailableList, IDC_PLANETAVAILABLELIST, false},
+};
+
+// The drop-downs of texts, each with its items and the model's index of the chosen one.
+struct ComboControl {
+  int id;
+  std::span<const char* const> items;
+  int PropsModel::*index;
+};
+
+constexpr ComboControl kComboControls[] = {
+    {IDC_BACKCOMBO, kBackComboItems, &PropsModel::BackComboIndex},
+    {IDC_SIZECOMBO, kSizeComboItems, &PropsModel::SizeComboIndex},
+    {IDC_MONITORSCOMBO, kMonitorsComboItems, &PropsModel::MonitorsComboIndex},
 };
 
 const ListControl& controlOf(ListId list) {
@@ -115,10 +129,9 @@ void TPropertiesForm::onInitDialog() {
     tab.iImage = page == &shipsPage_ ? 0 : 1;
     SendMessageA(tabs, TCM_INSERTITEMA, static_cast<WPARAM>(tab.iImage), reinterpret_cast<LPARAM>(&tab));
   }
-  const HWND combo = item(IDC_BACKCOMBO);
-  for (const char* name : kBackComboItems) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  const HWND sizes = item(IDC_SIZECOMBO);
-  for (const char* text : kSizeComboItems) SendMessageA(sizes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  for (const ComboControl& combo : kComboControls) {
+    for (const char* text : combo.items) SendMessageA(item(combo.id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
 
   for (const ListControl& list : kListControls) {
     const HWND view = control(list.id);
@@ -230,8 +243,8 @@ void TPropertiesForm::showControls() {
   for (const ListControl& list : kListControls) showList(list.list);
   EnableWindow(control(IDC_AVAILABLEPNL), props.AvailablePnlEnabled);
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);
-  SendMessageA(item(IDC_BACKCOMBO), CB_SETCURSEL, static_cast<WPARAM>(props.BackComboIndex), 0);
-  SendMessageA(item(IDC_SIZECOMBO), CB_SETCURSEL, static_cast<WPARAM>(props.SizeComboIndex), 0);
+  for (const ComboControl& combo : kComboControls)
+    SendMessageA(item(combo.id), CB_SETCURSEL, static_cast<WPARAM>(props.*combo.index), 0);
   setChecked(item(IDC_TWOSAMEBTN), props.TwoSameBtnDown);
   setChecked(item(IDC_SOUNDBTN), props.SoundBtnDown);
   showPage();
@@ -274,9 +287,9 @@ bool TPropertiesForm::onCommand(int id, int code, HWND) {
     run([&props] { props.DirEditExit(); });
     return true;
   }
-  if (id == IDC_BACKCOMBO || id == IDC_SIZECOMBO) {
-    int& index = id == IDC_BACKCOMBO ? props.BackComboIndex : props.SizeComboIndex;
-    if (code == CBN_SELCHANGE) index = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+  for (const ComboControl& combo : kComboControls) {
+    if (id != combo.id) continue;
+    if (code == CBN_SELCHANGE) props.*combo.index = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
     return code == CBN_SELCHANGE;
   }
   if (code != BN_CLICKED) return false;

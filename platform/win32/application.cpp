@@ -100,11 +100,12 @@ void Application::Run() {
   running_ = false;
 }
 
-void Application::setPace(std::function<void()> tick, int milliseconds) {
-  paceTick_ = std::move(tick);
+void Application::setPace(const void* owner, std::function<void()> tick, int milliseconds) {
+  std::erase_if(paces_, [owner](const Pace& pace) { return pace.owner == owner; });
+  if (!tick) return;
   // No shorter than a timer message's shortest period.
-  paceInterval_ = std::chrono::milliseconds(std::max<int>(milliseconds, USER_TIMER_MINIMUM));
-  paceDue_ = std::chrono::steady_clock::now() + paceInterval_;
+  const std::chrono::milliseconds interval(std::max<int>(milliseconds, USER_TIMER_MINIMUM));
+  paces_.push_back({owner, std::move(tick), interval, std::chrono::steady_clock::now() + interval});
 }
 
 // Waiting comes first, and returns at once while a message is queued; GetMessage would
@@ -117,22 +118,26 @@ void Application::setPace(std::function<void()> tick, int milliseconds) {
 // tick would wait for a message that never comes.
 bool Application::nextMessage(MSG& msg) {
   for (;;) {
+    // The pace due first ticks when the wait runs out; one tick per wait, so that a
+    // message that came meanwhile goes before the next pace's tick.
+    const auto next = std::min_element(paces_.begin(), paces_.end(),
+                                       [](const Pace& a, const Pace& b) { return a.due < b.due; });
     DWORD wait = INFINITE;
-    if (paceTick_) {
-      const auto left = paceDue_ - std::chrono::steady_clock::now();
+    if (next != paces_.end()) {
+      const auto left = next->due - std::chrono::steady_clock::now();
       wait = left.count() <= 0
                  ? 0
                  : static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
     }
     if (MsgWaitForMultipleObjectsEx(0, nullptr, wait, QS_ALLINPUT, queueMayHoldSeen_ ? MWMO_INPUTAVAILABLE : 0) ==
         WAIT_TIMEOUT) {
-      if (!paceTick_) continue;
+      if (next == paces_.end()) continue;
       // Periods that passed while a handler ran give one tick, at once, as a timer's do;
       // the next stays on the pace's beat.
-      const auto missed = (std::chrono::steady_clock::now() - paceDue_) / paceInterval_;
-      paceDue_ += paceInterval_ * (std::max<decltype(missed)>(missed, 0) + 1);
-      // A copy: the tick may end or change the pace.
-      if (std::function<void()> tick = paceTick_) tick();
+      const auto missed = (std::chrono::steady_clock::now() - next->due) / next->interval;
+      next->due += next->interval * (std::max<decltype(missed)>(missed, 0) + 1);
+      // A copy: the tick may end or change any pace.
+      if (std::function<void()> tick = next->tick) tick();
       queueMayHoldSeen_ = true;
       continue;
     }

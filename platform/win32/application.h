@@ -6,8 +6,8 @@
 // and Run() shows it and takes messages from the queue until it closes. Every message
 // the loop takes goes first to the installed message hook, then (unless the hook
 // handled it) to the keyboard handling of the dialog it belongs to, if any, and then
-// to TranslateMessage and DispatchMessage. While it runs, the loop can also pace one
-// handler on a clock of its own (setPace), without timer messages. guard() is the
+// to TranslateMessage and DispatchMessage. While it runs, the loop can also pace
+// handlers, each on a clock of its own (setPace), without timer messages. guard() is the
 // application-wide error handler: an exception escaping a handler is shown in a message
 // box with the title and an OK button, and the program goes on.
 #pragma once
@@ -75,9 +75,10 @@ class Application {
   bool running() const { return running_; }
   // Calls `tick` every `milliseconds` from now on, from Run()'s loop, when no message is
   // waiting (as a timer message would come: after every other); an empty `tick` ends it.
-  // One pace at a time. Under Wine a timer message costs the loop two requests to the
-  // server more per tick than waiting with a time limit does.
-  void setPace(std::function<void()> tick, int milliseconds);
+  // One pace for each `owner` (a scene window), which replaces the owner's last one. Under
+  // Wine a timer message costs the loop two requests to the server more per tick than
+  // waiting with a time limit does.
+  void setPace(const void* owner, std::function<void()> tick, int milliseconds);
 
   // Gives the application window no taskbar button: clears WS_EX_APPWINDOW and sets
   // WS_EX_TOOLWINDOW in its extended style.
@@ -100,9 +101,13 @@ class Application {
   std::string title_;
   MessageHook hook_;
   bool running_ = false;
-  std::function<void()> paceTick_;
-  std::chrono::milliseconds paceInterval_{0};
-  std::chrono::steady_clock::time_point paceDue_;
+  struct Pace {
+    const void* owner;
+    std::function<void()> tick;
+    std::chrono::milliseconds interval;
+    std::chrono::steady_clock::time_point due;
+  };
+  std::vector<Pace> paces_;
   // Whether the queue may hold messages that a look has already seen, which a wait for
   // news alone would sleep through: after a look that found one, and after a tick (see
   // nextMessage).

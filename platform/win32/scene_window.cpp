@@ -16,17 +16,19 @@ constexpr UINT_PTR kLookTimerId = 2;
 // The largest band of rows handed to the window in one copy.
 constexpr int kBandBytes = 1 << 20;
 
-FormStyle sceneStyle(const std::string& caption) {
+FormStyle sceneStyle(const std::string& caption, const Rect& area) {
   FormStyle style;
   style.className = "TMainForm";
   style.caption = caption;
   style.style = WS_POPUP;
   style.exStyle = WS_EX_TOPMOST;
-  // With per-monitor DPI awareness these are the screen's real pixels.
-  style.bounds = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  style.bounds = {area.Left, area.Top, area.Right, area.Bottom};
   style.background = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   return style;
 }
+
+// With per-monitor DPI awareness these are the screen's real pixels.
+Rect primaryScreen() { return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 HCURSOR arrowCursor() { return LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* IDC_ARROW */); }
 
@@ -42,7 +44,12 @@ FormStyle withOwnDc(FormStyle style) {
 }  // namespace
 
 SceneWindow::SceneWindow(Application& app, const std::string& caption)
-    : SceneWindow(app, sceneStyle(caption)) {}
+    : SceneWindow(app, sceneStyle(caption, primaryScreen())) {}
+
+SceneWindow::SceneWindow(Application& app, const std::string& caption, const Rect& monitor, SceneWindow& leader)
+    : SceneWindow(app, sceneStyle(caption, monitor)) {
+  leader_ = &leader;
+}
 
 SceneWindow::SceneWindow(Application& app, const FormStyle& style)
     : FormWindow(app, withOwnDc(style)),
@@ -66,8 +73,9 @@ void SceneWindow::Show() {
   });
   if (handle() == nullptr) return;  // FormShow may already have closed the form
   ShowWindow(handle(), SW_SHOW);
-  // A child window lives in someone else's window, which keeps the focus it has.
-  if ((GetWindowLongA(handle(), GWL_STYLE) & WS_CHILD) == 0) SetForegroundWindow(handle());
+  // A child window lives in someone else's window, which keeps the focus it has; the
+  // leader's window takes the front for every scene.
+  if ((GetWindowLongA(handle(), GWL_STYLE) & WS_CHILD) == 0 && leader_ == nullptr) SetForegroundWindow(handle());
   UpdateWindow(handle());
   if (cursorHidden_) SetCursor(nullptr);
 }
@@ -96,6 +104,8 @@ void SceneWindow::setCursorHidden(bool hidden) {
 
 void SceneWindow::setInputHook(InputHook hook) {
   inputHook_ = std::move(hook);
+  // The application has one message hook, the leader's.
+  if (leader_ != nullptr) return;
   if (!inputHook_) {
     app().setMessageHook(nullptr);
     return;
@@ -109,13 +119,23 @@ void SceneWindow::setInputHook(InputHook hook) {
 void SceneWindow::deliver(const InputEvent& event) {
   // A copy: the hook may close the form, and the form's end drops the hook.
   if (InputHook hook = inputHook_) runHandler([&] { hook(event); });
+  if (others_) others_->deliver(event);
 }
 
 void SceneWindow::coverOtherScreens(bool covered) {
+  if (!others_) return;
   if (covered) {
-    covers_.cover(handle());
+    others_->show(handle());
   } else {
-    covers_.uncover();
+    others_->hide();
+  }
+}
+
+void SceneWindow::close() {
+  if (leader_ != nullptr) {
+    leader_->Close();
+  } else {
+    Close();
   }
 }
 
@@ -146,7 +166,7 @@ void SceneWindow::applyTimer() {
   // server that a timer message costs; another loop (a test's, one before Run) gets
   // timer messages.
   if (app().running()) {
-    app().setPace([this] { tick(); }, timerInterval_);
+    app().setPace(this, [this] { tick(); }, timerInterval_);
     paced_ = true;
   } else {
     SetTimer(handle(), kTimerId, static_cast<UINT>(std::max(timerInterval_, 0)), nullptr);
@@ -154,7 +174,7 @@ void SceneWindow::applyTimer() {
 }
 
 void SceneWindow::stopTimer() {
-  if (paced_) app().setPace(nullptr, 0);
+  if (paced_) app().setPace(this, nullptr, 0);
   paced_ = false;
   if (handle() != nullptr) KillTimer(handle(), kTimerId);
 }
@@ -236,8 +256,10 @@ LRESULT SceneWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_ACTIVATEAPP:
-      // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back.
-      if (const auto event = TranslateSentMessage({message, wParam, static_cast<std::int64_t>(lParam)}))
+      // Sent, never queued: the loop's hook cannot see it. Windows wants 0 back. Every
+      // window of the application gets it; the leader hands it on.
+      if (const auto event = TranslateSentMessage({message, wParam, static_cast<std::int64_t>(lParam)});
+          event && leader_ == nullptr)
         deliver(*event);
       return 0;
     case WM_ERASEBKGND:
@@ -277,7 +299,7 @@ void SceneWindow::FormClose() {
   // Whatever the form did, the pointer and the other screens come back with the end of
   // the scene.
   setCursorHidden(false);
-  covers_.uncover();
+  if (others_) others_->hide();
 }
 
 }  // namespace orvanel

@@ -3,7 +3,11 @@
 // By default the scene's: a borderless, topmost popup over the whole primary screen,
 // owned by the application window (so it has no taskbar button), black. Given a style
 // of its own it is that window instead (the preview's child window), with a buffer the
-// size of the style's bounds until the form sets new ones. It implements FormHost and
+// size of the style's bounds until the form sets new ones. Given a leader, it is a
+// scene beside the leader's, over another monitor: it hears the input the leader hears
+// (the leader hands it on through its OtherScreens), and closing it closes the leader,
+// which ends them all. The leader's form decides when the other screens show what they
+// show (coverOtherScreens); what that is, the OtherScreens it is given says. It implements FormHost and
 // the form's Timer (paced by the application's loop while it runs, by timer messages
 // before): the form draws on a logical screen (platform/logical_screen.h: the window's
 // size, or a whole factor k smaller when the form asks for the scene's size), marks
@@ -36,7 +40,7 @@
 #include "platform/wakefulness.h"
 #include "platform/win32/display_power.h"
 #include "platform/win32/form_window.h"
-#include "platform/win32/screen_covers.h"
+#include "platform/win32/other_screens.h"
 
 namespace orvanel {
 
@@ -44,7 +48,14 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
  public:
   SceneWindow(Application& app, const std::string& caption);
   SceneWindow(Application& app, const FormStyle& style);
+  // A scene over `monitor` (in screen pixels) beside `leader`'s.
+  SceneWindow(Application& app, const std::string& caption, const Rect& monitor, SceneWindow& leader);
   ~SceneWindow() override;
+
+  // What the other monitors show while the form covers them; none: nothing happens.
+  void setOtherScreens(std::unique_ptr<OtherScreens> others) { others_ = std::move(others); }
+  // Hands `event` to the form's input hook, as one handler, then to the other screens.
+  void deliver(const InputEvent& event);
 
   // Gives the window its form (built on this window as host and timer); FormCreate runs.
   void attach(std::unique_ptr<SceneForm> form);
@@ -67,7 +78,7 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void coverOtherScreens(bool covered) override;
   void removeTaskbarButton() override;
   void setBounds(const Rect& bounds) override;
-  void close() override { Close(); }
+  void close() override;
 
   // Timer
   bool enabled() const override { return timerEnabled_; }
@@ -90,10 +101,10 @@ class SceneWindow : public FormWindow, public FormHost, public Timer {
   void stopTimer();
   void tick();
   void lookAtWindow();
-  void deliver(const InputEvent& event);
 
   std::unique_ptr<SceneForm> form_;
-  ScreenCovers covers_;
+  SceneWindow* leader_ = nullptr;
+  std::unique_ptr<OtherScreens> others_;
   Wakefulness wake_;
   std::optional<DisplayPowerNotice> powerNotice_;
   LogicalScreen screen_;

@@ -24,26 +24,15 @@ void registerCoverClass() {
   RegisterClassA(&windowClass);
 }
 
-BOOL CALLBACK collectOtherMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoA(monitor, &info) && (info.dwFlags & MONITORINFOF_PRIMARY) == 0)
-    reinterpret_cast<std::vector<RECT>*>(data)->push_back(info.rcMonitor);
-  return TRUE;
-}
-
 }  // namespace
 
-void ScreenCovers::cover(HWND owner) {
-  if (!windows_.empty()) return;
-  std::vector<RECT> monitors;
-  EnumDisplayMonitors(nullptr, nullptr, collectOtherMonitor, reinterpret_cast<LPARAM>(&monitors));
-  if (monitors.empty()) return;
+void ScreenCovers::cover(HWND owner, std::span<const Rect> areas) {
+  if (areas.empty()) return;
   registerCoverClass();
-  for (const RECT& area : monitors) {
+  for (const Rect& area : areas) {
     HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kCoverClass, "", WS_POPUP,
-                                  area.left, area.top, area.right - area.left, area.bottom - area.top, owner,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+                                  area.Left, area.Top, area.width(), area.height(), owner, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr) continue;
     ShowWindow(window, SW_SHOWNOACTIVATE);
     windows_.push_back(window);

@@ -1,11 +1,14 @@
-// ScreenCovers: plain black topmost windows over every monitor but the primary one,
-// for as long as a full-screen scene runs there. They take no focus, show no pointer
-// and are gone with uncover() or the object.
+// ScreenCovers: plain black topmost windows over given areas of the desktop (the
+// monitors that show no battle), for as long as a full-screen scene runs. They take no
+// focus, show no pointer and are gone with uncover() or the object.
 #pragma once
 
 #include <windows.h>
 
+#include <span>
 #include <vector>
+
+#include "base/geometry.h"
 
 namespace orvanel {
 
@@ -16,8 +19,8 @@ class ScreenCovers {
   ScreenCovers& operator=(const ScreenCovers&) = delete;
   ~ScreenCovers() { uncover(); }
 
-  // Covers the other monitors with windows owned by `owner`; covering twice adds none.
-  void cover(HWND owner);
+  // Covers each area with a window owned by `owner`.
+  void cover(HWND owner, std::span<const Rect> areas);
   void uncover();
   int count() const { return static_cast<int>(windows_.size()); }
 

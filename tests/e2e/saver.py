@@ -17,13 +17,15 @@ POLL = 0.2  # seconds between two looks at the screen or the processes
 
 SETTINGS_KEY = r"HKCU\Software\Kestwick\Orvanel Screen Saver"
 
-# Wine's own error messages and nothing else: a start that fails inside Wine says why.
-WINE_ERRORS = dict(os.environ, WINEDEBUG="-all,err+all")
+def wine_errors() -> dict:
+    """The environment as it is now (a test may give Wine another display and prefix),
+    with Wine's own error messages and nothing else: a start that fails inside Wine says why."""
+    return dict(os.environ, WINEDEBUG="-all,err+all")
 
 
 def wine(*args: str) -> subprocess.CompletedProcess:
     """`wine` with `args`, its output and Wine's errors captured."""
-    return subprocess.run(["wine", *args], capture_output=True, env=WINE_ERRORS, stdin=subprocess.DEVNULL)
+    return subprocess.run(["wine", *args], capture_output=True, env=wine_errors(), stdin=subprocess.DEVNULL)
 
 
 def outcome(done: subprocess.CompletedProcess) -> str:
@@ -145,7 +147,7 @@ class Saver:
     def __init__(self, scr: str, *args: str):
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(["wine", scr, *args], stdout=subprocess.DEVNULL, stderr=self.errors,
-                                        env=WINE_ERRORS)
+                                        env=wine_errors())
 
     def __str__(self) -> str:
         """How the process stands, with Wine's errors so far: for the messages of failed tests."""

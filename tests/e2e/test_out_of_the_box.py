@@ -164,7 +164,7 @@ def test_after_an_install_the_scene_flies_the_installed_fleet(no_key, tmp_path):
             shutil.move(shp, ships / shp.name)
 
 
-CLIENT = (502, 313)  # the dialog's client area at 96 DPI
+CLIENT = (502, 343)  # the dialog's client area at 96 DPI
 
 
 def client_origin(window: str) -> tuple:
@@ -190,7 +190,7 @@ def dialog_line(window: str, box: tuple) -> str:
 
 
 FOLDER_BOX = (122, 10, 455, 30)  # inside the "QELTA Folder" box, 120, 8, 337 x 24
-FLEET_LINE = (14, 293, 494, 309)  # the line under the buttons
+FLEET_LINE = (14, 323, 494, 339)  # the line under the bottom rows
 
 
 def query(env: dict, key: str) -> dict:

@@ -56,6 +56,7 @@ std::vector<Operation> allOperations() {
       {"ReadSoundsOn", [](Registry& r) { bool f; ReadSoundsOn(r, f); }},
       {"ReadBackground", [](Registry& r) { std::int32_t k; ReadBackground(r, k); }},
       {"ReadSize", [](Registry& r) { std::int32_t s; ReadSize(r, s); }},
+      {"ReadOtherMonitors", [](Registry& r) { std::int32_t o; ReadOtherMonitors(r, o); }},
       {"WriteShipList", [](Registry& r) { WriteShipList(r, {"a.shp"}); }},
       {"WritePlanetList", [](Registry& r) { WritePlanetList(r, {"p.bmp"}); }},
       {"WriteShipDir", [](Registry& r) { WriteShipDir(r, "C:\\Fleet"); }},
@@ -76,6 +77,7 @@ class RegUnitMemory : public ::testing::Test {
     registry.setValue(kSettingsKey, "Sounds On", MemoryValue::dword(0));
     registry.setValue(kSettingsKey, "Background", MemoryValue::dword(2));
     registry.setValue(kSettingsKey, "Size", MemoryValue::dword(1));
+    registry.setValue(kSettingsKey, "Other Monitors", MemoryValue::dword(1));
     registry.setValue(kShipFilesKey, "Ship1", MemoryValue::string("a.shp"));
     registry.setValue(kShipFilesKey, "Ship2", MemoryValue::string("stale.shp"));
     registry.setValue(kPlanetsKey, "Planet1", MemoryValue::string("p.bmp"));

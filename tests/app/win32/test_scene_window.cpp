@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -124,6 +125,66 @@ TEST_F(SceneWindowTest, TheLoopRunsTicksAndTranslatedInputUntilTheFormClosesAndO
   ASSERT_GE(events.size(), 2U);
   EXPECT_EQ(events[events.size() - 2], (InputEvent{InputKind::PointerMoved, {7, 9}}));
   EXPECT_EQ(events.back().kind, InputKind::KeyPressed);
+}
+
+// The other screens of a leader: one follower, shown and closed with the leader's scene.
+struct FollowerScreens : OtherScreens {
+  std::unique_ptr<SceneWindow> follower;
+  int hides = 0;
+  void show(HWND) override { follower->Show(); }
+  void hide() override {
+    ++hides;
+    follower->Close();
+  }
+  void deliver(const InputEvent& event) override { follower->deliver(event); }
+};
+
+TEST_F(SceneWindowTest, AFollowerTicksBesideItsLeaderHearsItsInputAndClosingItEndsBoth) {
+  SceneWindow& leader = makeWindow();
+  auto screens = std::make_unique<FollowerScreens>();
+  FollowerScreens& others = *screens;
+  others.follower = std::make_unique<SceneWindow>(app, "Follower", Rect{0, 0, 200, 100}, leader);
+  SceneWindow& follower = *others.follower;
+  auto scripted = std::make_unique<ScriptedForm>();
+  ScriptedForm& second = *scripted;
+  follower.attach(std::move(scripted));
+  leader.setOtherScreens(std::move(screens));
+
+  std::vector<InputKind> leaderHeard, followerHeard;
+  int leaderTicks = 0, followerTicks = 0;
+  form->onShow = [&] {
+    leader.setInputHook([&](const InputEvent& event) { leaderHeard.push_back(event.kind); });
+    leader.coverOtherScreens(true);
+    leader.setInterval(10);
+    leader.setEnabled(true);
+  };
+  second.onShow = [&] {
+    follower.setInputHook([&](const InputEvent& event) {
+      followerHeard.push_back(event.kind);
+      if (event.kind == InputKind::KeyPressed) follower.close();
+    });
+    follower.setInterval(10);
+    follower.setEnabled(true);
+  };
+  form->onTick = [&] { ++leaderTicks; };
+  second.onTick = [&] {
+    if (++followerTicks == 3) PostMessageA(follower.handle(), WM_KEYDOWN, 'Q', 0);
+  };
+
+  app.Run();
+
+  EXPECT_GE(leaderTicks, 2) << "each window keeps its own pace in the one loop";
+  EXPECT_EQ(followerTicks, 3);
+  ASSERT_FALSE(leaderHeard.empty());
+  ASSERT_FALSE(followerHeard.empty());
+  EXPECT_EQ(leaderHeard.back(), InputKind::KeyPressed);
+  EXPECT_EQ(followerHeard.back(), InputKind::KeyPressed);
+  EXPECT_EQ(leader.handle(), nullptr);
+  EXPECT_EQ(follower.handle(), nullptr);
+  EXPECT_EQ(form->closes, 1);
+  EXPECT_EQ(second.closes, 1);
+  EXPECT_GE(others.hides, 1);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SceneWindowTest, ATickMayChangeItsIntervalAndCloseTheFormWhichEndsTheTicksAndTheLoop) {

@@ -31,6 +31,7 @@ class PropsFormTest : public test::DialogTest {
     test::setDword("Sounds On", 0);
     test::setDword("Background", 2);
     test::setDword("Size", 1);
+    test::setDword("Other Monitors", 1);
   }
 
   TPropertiesForm& show(HWND owner = nullptr) {
@@ -60,6 +61,7 @@ TEST_F(PropsFormTest, ShowsTheStoredSettings) {
   EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 2);
   EXPECT_EQ(SendMessageA(control(IDC_SIZECOMBO), CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(SendMessageA(control(IDC_MONITORSCOMBO), CB_GETCURSEL, 0, 0), 1);
   EXPECT_TRUE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
   EXPECT_TRUE(IsWindowVisible(form.handle()));
 }
@@ -75,6 +77,7 @@ TEST_F(PropsFormTest, AFreshSettingSetShowsTheDefaults) {
   EXPECT_EQ(SendMessageA(control(IDC_SOUNDBTN), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(SendMessageA(control(IDC_BACKCOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessageA(control(IDC_SIZECOMBO), CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(control(IDC_MONITORSCOMBO), CB_GETCURSEL, 0, 0), 0);
   EXPECT_FALSE(IsWindowEnabled(control(IDC_AVAILABLEPNL)));
 }
 
@@ -99,7 +102,7 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
   storeSettings();
   show();
   // A ship added, the missing one removed (it vanishes), sounds on, the desktop backdrop,
-  // every pixel as it is.
+  // every pixel as it is, the other monitors black.
   test::selectRow(control(IDC_AVAILABLELIST), "a.shp");
   test::click(control(IDC_ADDBTN));
   test::selectRow(control(IDC_USEDLIST), "missing.shp");
@@ -113,6 +116,9 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
   SendMessageA(control(IDC_SIZECOMBO), CB_SETCURSEL, 0, 0);
   SendMessageA(form_->handle(), WM_COMMAND, MAKEWPARAM(IDC_SIZECOMBO, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(control(IDC_SIZECOMBO)));
+  SendMessageA(control(IDC_MONITORSCOMBO), CB_SETCURSEL, 0, 0);
+  SendMessageA(form_->handle(), WM_COMMAND, MAKEWPARAM(IDC_MONITORSCOMBO, CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(control(IDC_MONITORSCOMBO)));
   test::click(control(IDOK));
 
   EXPECT_TRUE(closed());
@@ -122,6 +128,7 @@ TEST_F(PropsFormTest, OkWritesExactlyTheSettingsAndCloses) {
       {"Sounds On", dwordValue(1)},
       {"Background", dwordValue(1)},
       {"Size", dwordValue(0)},
+      {"Other Monitors", dwordValue(0)},
       {"Ship Files\\Ship1", stringValue("a.shp")},
       {"Ship Files\\Ship2", stringValue("B.SHP")},
       {"Planets\\Planet1", stringValue("p2.bmp")},
@@ -216,6 +223,7 @@ constexpr std::pair<int, const char*> kHints[] = {
     {IDC_SOUNDBTN, "Click to switch sounds on/off"},
     {IDC_BACKCOMBO, "Set the background kind for the screensaver"},
     {IDC_SIZECOMBO, "Set the size of the battle on large screens"},
+    {IDC_MONITORSCOMBO, "Set what monitors other than the main one show"},
     {IDOK, "Close the properties and save changes"},
     {IDCANCEL, "Close the properties without saving any changes"},
     {IDHELP, "Show the help file"},
@@ -480,7 +488,9 @@ TEST_F(PropsFormTest, ButtonsSayWhatTheyAreAndTheTogglesWhetherTheyAreDown) {
   // A picture button is called by its hint; a button with a caption by its caption.
   std::map<int, std::string> names{{IDC_SHIPDIRBTN, "Browse"}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}};
   for (const auto& [id, hint] : kHints) {
-    if (id != IDC_BACKCOMBO && id != IDC_SIZECOMBO && id != IDOK && id != IDCANCEL && id != IDHELP) names[id] = hint;
+    if (id != IDC_BACKCOMBO && id != IDC_SIZECOMBO && id != IDC_MONITORSCOMBO && id != IDOK && id != IDCANCEL &&
+        id != IDHELP)
+      names[id] = hint;
   }
   std::vector<HWND> buttons;
   for (const auto& entry : names) buttons.push_back(control(entry.first));
