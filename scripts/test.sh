@@ -49,11 +49,12 @@ windows_pid=$!
 trap 'kill -- -"$native_pid" -"$windows_pid" 2>/dev/null' INT TERM
 echo "Linux and Windows halves started; their output: build/native.log, build/windows.log"
 
+log_of() { if [ "$1" = "$native_pid" ]; then echo build/native.log; else echo build/windows.log; fi; }
 status=0
-for _ in 1 2; do
-  half_status=0
-  wait -n -p half "$native_pid" "$windows_pid" || half_status=$?
-  if [ "$half" = "$native_pid" ]; then cat build/native.log; else cat build/windows.log; fi
-  [ "$half_status" -eq 0 ] || status=$half_status
-done
+wait -n -p first "$native_pid" "$windows_pid" || status=$?
+cat "$(log_of "$first")"
+# The half that ended first is no job to wait for any more: only the other one.
+if [ "$first" = "$native_pid" ]; then second=$windows_pid; else second=$native_pid; fi
+wait "$second" || status=$?
+cat "$(log_of "$second")"
 exit "$status"
