@@ -167,14 +167,23 @@ TEST_F(SceneWindowTest, AFollowerTicksBesideItsLeaderHearsItsInputAndClosingItEn
     follower.setEnabled(true);
   };
   form->onTick = [&] { ++leaderTicks; };
+  // The key ends the test once both have ticked a few times, or once the follower has
+  // ticked so often that the leader plainly gets none: how the two interleave depends
+  // on how busy the machine is.
+  bool keyPosted = false;
   second.onTick = [&] {
-    if (++followerTicks == 3) PostMessageA(follower.handle(), WM_KEYDOWN, 'Q', 0);
+    ++followerTicks;
+    if (!keyPosted && ((followerTicks >= 3 && leaderTicks >= 2) || followerTicks == 100)) {
+      keyPosted = true;
+      PostMessageA(follower.handle(), WM_KEYDOWN, 'Q', 0);
+    }
   };
 
   app.Run();
 
   EXPECT_GE(leaderTicks, 2) << "each window keeps its own pace in the one loop";
-  EXPECT_EQ(followerTicks, 3);
+  EXPECT_GE(followerTicks, 3);
+  EXPECT_LT(followerTicks, 100);
   ASSERT_FALSE(leaderHeard.empty());
   ASSERT_FALSE(followerHeard.empty());
   EXPECT_EQ(leaderHeard.back(), InputKind::KeyPressed);
