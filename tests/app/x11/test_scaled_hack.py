@@ -42,8 +42,12 @@ def test_the_hack_fits_the_battle_to_a_large_screen_unless_told_otherwise(argume
     server.display.sync()
     hack = start_hack(server, "-root", *arguments)
     try:
+        # A whole 4K picture takes seconds to read back on a busy machine: a corner tells
+        # first when the hack has drawn, then the whole screen is read.
+        wait_until(lambda: server.picture(screen.root, 64, 64).getextrema() != ((255, 255),) * 3, 60,
+                   "the hack draws on the root window")
         picture = wait_until(lambda: (lambda p: p if lit_fraction(p) < 0.5 else None)(server.picture(screen.root)),
-                             30, "the star field covers the root window")
+                             60, "the star field covers the root window")
         # Single stars show every pixel as it is: a doubled battle is made of 2 x 2 blocks,
         # and the strip of one pixel beyond them stays black.
         assert made_of_blocks(picture.crop((0, 0, 3840, 2160)), 2) == (k == 2)
