@@ -54,6 +54,10 @@ function(orvanel_test name)
   cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS;COMPILE_OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE orvanel_test_options ${ARG_DEPS})
+  # A test file's compile goes mostly to generating the same GoogleTest and standard
+  # library templates as every other file of its program: compiled together, they are
+  # generated once.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   if(ARG_COMPILE_OPTIONS)
     target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})
   else()
