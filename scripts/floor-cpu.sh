@@ -147,7 +147,9 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "CPU share of one core, program + its wineserver + its X server ($(nproc) cores:" \
      "$(lscpu | sed -n 's/^Model name: *//p'); ${seconds} s a measurement, the preview ${preview_seconds} s)"
-echo "(preview/D: the preview beside the floor that puts a block of its picture's size every tick)"
+if wanted preview; then
+  echo "(preview/D: the preview beside the floor that puts a block of its picture's size every tick)"
+fi
 printf '%-10s %-9s %10s %10s %7s\n' pair mode program floor ratio
 for pair in "preview preview orvanel.scr floor_window.exe" "preview/D preview orvanel.scr floor_window.exe/D" \
             "scene scene orvanel.scr floor_window.exe" "hack hack orvanel floor_client"; do
