@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/win32/dib_info.h"
+
 namespace {
 
 LRESULT CALLBACK floorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -27,14 +29,9 @@ LRESULT CALLBACK floorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 // Puts a block the size of the preview's picture one pixel further on than the last.
 class BlockPutter {
  public:
-  explicit BlockPutter(HWND window) : dc_(GetDC(window)), pixels_(kWidth * kHeight) {
+  explicit BlockPutter(HWND window)
+      : dc_(GetDC(window)), info_(orvanel::TopDownBgrx32Info(kWidth, kHeight)), pixels_(kWidth * kHeight) {
     GetClientRect(window, &area_);
-    info_.bmiHeader.biSize = sizeof info_.bmiHeader;
-    info_.bmiHeader.biWidth = kWidth;
-    info_.bmiHeader.biHeight = -kHeight;
-    info_.bmiHeader.biPlanes = 1;
-    info_.bmiHeader.biBitCount = 32;
-    info_.bmiHeader.biCompression = BI_RGB;
   }
 
   void put() {
@@ -49,7 +46,7 @@ class BlockPutter {
   static constexpr int kHeight = 14;
   HDC dc_;
   RECT area_{};
-  BITMAPINFO info_{};
+  BITMAPINFO info_;
   std::vector<std::uint32_t> pixels_;
   int x_ = 1 - kWidth;
 };
