@@ -22,6 +22,7 @@ namespace orvanel {
 
 // 0x00BBGGRR: red in the low byte.
 using Color = std::uint32_t;
+inline constexpr Color kBlack = 0;
 
 constexpr std::uint8_t redOf(Color c) { return static_cast<std::uint8_t>(c); }
 constexpr std::uint8_t greenOf(Color c) { return static_cast<std::uint8_t>(c >> 8); }

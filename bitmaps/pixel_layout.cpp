@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "bitmaps/bgrx.h"
+
 namespace orvanel {
 
 namespace {
@@ -74,17 +76,14 @@ void WriteImageRows(const Bitmap& source, const Rect& area, const PixelLayout& l
                     std::ptrdiff_t imageStride) {
   const int bytes = layout.bitsPerPixel / 8;
   const Channel red(layout.redMask), green(layout.greenMask), blue(layout.blueMask);
+  const bool bgrx = standard32(layout);
   for (int y = area.Top; y < area.Bottom; ++y) {
     const std::uint8_t* from = source.row(y) + area.Left * Bitmap::kBytesPerPixel;
     std::uint8_t* to = image + y * imageStride + area.Left * bytes;
-    if (standard32(layout)) {
-      // Blue, green, red in memory are the low three bytes of 0x00RRGGBB.
-      for (int x = 0; x < area.width(); ++x, from += 3, to += 4) {
-        to[0] = from[0];
-        to[1] = from[1];
-        to[2] = from[2];
-        to[3] = 0;
-      }
+    if (bgrx) {
+      // Blue, green, red in memory are the low three bytes of 0x00RRGGBB: the words the
+      // vector code writes for a window of 32 bits.
+      CopyToBgrx(source, {area.Left, y, area.Right, y + 1}, reinterpret_cast<std::uint32_t*>(to));
       continue;
     }
     for (int x = 0; x < area.width(); ++x, from += 3, to += bytes)

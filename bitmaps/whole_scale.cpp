@@ -7,12 +7,13 @@
 
 #include "bitmaps/bgrx.h"
 #include "bitmaps/drawing.h"
+#include "bitmaps/pixel_rows.h"
 
 namespace orvanel {
 
 namespace {
 
-constexpr int kBpp = Bitmap::kBytesPerPixel;
+using pixel_rows::kBpp;
 
 // Each of `width` pixels `k` times, side by side. A pixel moves as one 4-byte word
 // where the row goes on after it: each store's fourth byte lands on the next block

@@ -36,7 +36,7 @@ function(orvanel_wine_apart var)
   set(${var} ${command} ${ARG_NAME} ${ARG_COMMAND} PARENT_SCOPE)
 endfunction()
 
-# orvanel_test(name SOURCES ... DEPS ... [LABELS ...] [LOCKS ...] [OWN_DISPLAY]
+# orvanel_test(name SOURCES ... DEPS ... [LABELS ...] [LOCKS ...] [OWN_DISPLAY] [SHARDS n]
 #              [COMPILE_OPTIONS ...] [PIXEL_PATHS path...]):
 # one test executable, one CTest test, since under Wine each start costs a process.
 # Its sources read the precompiled test headers, unless COMPILE_OPTIONS compiles them
@@ -47,13 +47,19 @@ endfunction()
 # time, so that CTest runs them one after another. The registry is not shared: on
 # Windows each test program works on a current user's key of its own
 # (tests/support/win32/own_current_user.h).
+# With SHARDS the program runs as n CTest tests, name.1 to name.n, each with its part of
+# the cases, side by side.
 # With PIXEL_PATHS the executable runs once for each named path of the pixel operations
 # (scalar, sse2, avx2, avx512), as the CTest tests name.path; one that the processor
 # cannot run is reported as skipped.
 function(orvanel_test name)
-  cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS;COMPILE_OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_DISPLAY" "SHARDS" "SOURCES;DEPS;LABELS;LOCKS;PIXEL_PATHS;COMPILE_OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE orvanel_test_options ${ARG_DEPS})
+  # A test file's compile goes mostly to generating the same GoogleTest and standard
+  # library templates as every other file of its program: compiled together, they are
+  # generated once.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   if(ARG_COMPILE_OPTIONS)
     target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})
   else()
@@ -74,13 +80,32 @@ function(orvanel_test name)
   set(environment "ORVANEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT ARG_PIXEL_PATHS)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
-    set(command ${name} --gtest_brief=1)
-    if(ARG_OWN_DISPLAY AND WIN32)
-      orvanel_wine_apart(command NAME ${name}
-        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+    if(ARG_OWN_DISPLAY OR ARG_SHARDS)
+      # It waits for what a screen shows, or is among the longest: started first, so
+      # that the short tests fill the time around it.
+      list(APPEND properties COST 100)
     endif()
-    add_test(NAME ${name} COMMAND ${command})
-    set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT "${environment}")
+    set(shards 1)
+    if(ARG_SHARDS)
+      set(shards ${ARG_SHARDS})
+    endif()
+    foreach(shard RANGE 1 ${shards})
+      set(test ${name})
+      set(shard_environment "")
+      if(shards GREATER 1)
+        # GoogleTest's own sharding: each test takes every n-th case of the program.
+        set(test ${name}.${shard})
+        math(EXPR index "${shard} - 1")
+        set(shard_environment ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+      endif()
+      set(command ${name} --gtest_brief=1)
+      if(ARG_OWN_DISPLAY AND WIN32)
+        orvanel_wine_apart(command NAME ${test}
+          COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}> --gtest_brief=1)
+      endif()
+      add_test(NAME ${test} COMMAND ${command})
+      set_tests_properties(${test} PROPERTIES ${properties} ENVIRONMENT "${environment}${shard_environment}")
+    endforeach()
     return()
   endif()
   target_link_libraries(${name} PRIVATE orvanel_pixel_path_main)

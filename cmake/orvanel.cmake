@@ -41,6 +41,7 @@ function(orvanel_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC orvanel_options ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM orvanel_core_headers)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # orvanel_resource_objects(name RC file.rc DEPENDS files...): compiled Windows resources

@@ -7,8 +7,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr LayoutFont kSansSerif{"MS Sans Serif", 13};
-
 constexpr ControlLayout kFilenameControls[] = {
     {IDC_LABEL1, ControlKind::Label, {8, 16, 56, 16}, "Filename"},
     {IDC_FILENAMEEDIT, ControlKind::Edit, {80, 12, 204, 24}, "", kTabStop},

@@ -7,6 +7,10 @@
 
 namespace orvanel {
 
+// The font of the ship file editor, the position picker, the file name prompt and the
+// About box.
+inline constexpr LayoutFont kSansSerif{"MS Sans Serif", 13};
+
 // The properties dialog and its two pages, which stand in the page control.
 extern const DialogLayout kPropsLayout;
 extern const DialogLayout kShipsPageLayout;

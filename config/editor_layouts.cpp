@@ -8,8 +8,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr LayoutFont kSansSerif{"MS Sans Serif", 13};
-
 // A spin field is an edit with its arrows beside it. The two facing buttons are one
 // group, which the Tab key visits once; the colour fields show their colour and are
 // not typed in, and the phaser's is no tab stop.

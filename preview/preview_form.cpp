@@ -13,7 +13,6 @@ namespace orvanel {
 namespace {
 
 constexpr int kTickInterval = 10;  // milliseconds
-constexpr Color kBlack = 0;
 
 // The length from `low` to `high`: never negative, and without overflow whatever
 // another program's window reports.

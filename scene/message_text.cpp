@@ -12,7 +12,6 @@ namespace orvanel {
 
 namespace {
 
-constexpr Color kBlack = 0x000000;
 // Red, yellow, lime, aqua.
 constexpr Color kMessageColors[] = {0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00};
 constexpr int kMessageColorCount = static_cast<int>(std::size(kMessageColors));

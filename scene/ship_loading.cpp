@@ -31,7 +31,6 @@ constexpr int kTextShipHeight = 100;
 constexpr int kTextShipFront = 200;  // hit and phaser x of a text ship facing right
 constexpr int kTextShipMiddle = 50;
 constexpr Color kPureGreen = 65280;
-constexpr Color kBlack = 0;
 constexpr Color kTextShipColours[] = {255, 65535, 65280, 16776960};  // red, yellow, green, cyan
 
 constexpr int kStopPercent = 35;  // each ship stops 35 % of the screen's width from its edge

@@ -17,7 +17,6 @@ namespace orvanel {
 namespace {
 
 constexpr int kStripDepth = 10;  // the distance a ship moves per tick
-constexpr Color kBlack = 0;
 
 // R(n): the rectangle that warp frame n (1..8) covers.
 Rect warpFrameRect(const TSceneShip& ship, int frame) {

@@ -3,6 +3,9 @@
 # a fresh machine needs nothing else. Idempotent and quiet when everything is there.
 #
 #   scripts/setup.sh test    build both targets, run every test (scripts/test.sh)
+#   scripts/setup.sh test-build
+#                            build both targets for the tests: what scripts/test.sh needs
+#                            before it starts building (the rest installs meanwhile)
 #   scripts/setup.sh native  the Linux build alone (scripts/soak.sh, bench-battle.sh)
 #   scripts/setup.sh render  render a battle to pictures (scripts/render-battle.sh)
 #   scripts/setup.sh run     build orvanel.scr and run it under Wine (scripts/run.sh)
@@ -29,8 +32,8 @@ native=(libgtest-dev python3)
 # cover the shared user data's fixed address.
 # The Windows preset builds GoogleTest from Debian's sources with MinGW-w64, and looks for
 # Python too.
-windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis wine wine64 wine64-preloader xvfb
-         fonts-liberation googletest python3)
+windows_build=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis googletest python3)
+windows=("${windows_build[@]}" wine wine64 wine64-preloader xvfb fonts-liberation)
 case "${1:-}" in
   test)
     packages=("${build[@]}" "${native[@]}" "${windows[@]}"
@@ -39,6 +42,7 @@ case "${1:-}" in
               imagemagick  # shows a known picture as the desktop to capture
               xserver-xephyr  # two monitors side by side for Wine, inside Xvfb
               xscreensaver python3-xlib fonts-dejavu-core) ;;  # the hack under xscreensaver
+  test-build) packages=("${build[@]}" "${native[@]}" "${windows_build[@]}") ;;
   native) packages=("${build[@]}" "${native[@]}") ;;
   # ImageMagick makes the animation; DejaVu labels the contact sheet.
   render) packages=("${build[@]}" "${native[@]}" imagemagick fonts-dejavu-core) ;;
@@ -49,7 +53,7 @@ case "${1:-}" in
   # dpkg-shlibdeps finds the package's library dependencies; xscreensaver and Xvfb run the
   # installed hack.
   package) packages=("${build[@]}" dpkg-dev lintian xscreensaver xvfb x11-utils imagemagick) ;;
-  *) echo "usage: scripts/setup.sh test|native|render|run|art|bench|fuzz|package" >&2; exit 2 ;;
+  *) echo "usage: scripts/setup.sh test|test-build|native|render|run|art|bench|fuzz|package" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -8,17 +8,32 @@
 # The Linux and the Windows halves run side by side, each taking what the other leaves
 # free of the processor, and each half's tests start once its build is done. Their output
 # goes to build/native.log and build/windows.log, each shown whole as its half ends.
+# What only the tests use (Wine, the X servers, the OCR, ...) installs while both build.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
 
-scripts/setup.sh test
+scripts/setup.sh test-build
+mkdir -p build
+rm -f build/setup.done
+# Installing may ask for a password: only then does it hold up the builds.
+if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
+  scripts/setup.sh test
+fi
+{ if scripts/setup.sh test >build/setup.log 2>&1; then echo ok; else echo failed; fi >build/setup.done; } &
 jobs=$(nproc)
+
+# Waits until the packages the tests use are installed; fails if they could not be.
+tests_installed() {
+  while [ ! -s build/setup.done ]; do sleep 1; done
+  [ "$(cat build/setup.done)" = ok ] || { cat build/setup.log; return 1; }
+}
 
 native() {
   echo "== native build and unit tests"
   cmake --preset native >/dev/null
   cmake --build --preset native -j "$jobs"
+  tests_installed
   ctest --preset native -j "$jobs"
 }
 
@@ -26,7 +41,7 @@ windows() {
   echo "== windows build and tests under Wine"
   . scripts/wine-env.sh
   # A new run's Wine prefix is made while the build runs.
-  orvanel_wine_prefix &
+  { tests_installed && orvanel_wine_prefix; } &
   local prefix=$!
   trap 'wait' EXIT
   cmake --preset windows >/dev/null
@@ -39,7 +54,6 @@ windows() {
   ctest --preset windows -j "$((jobs * 2))"
 }
 
-mkdir -p build
 # Each half in a process group of its own, so that an interrupt ends all of it.
 set -m
 native >build/native.log 2>&1 &

@@ -44,8 +44,10 @@ orvanel_wine_down() {
 orvanel_wine_settings() {
   export WINEPREFIX="${ORVANEL_WINE_ROOT:-$orvanel_repo/build/wine}/prefix"
   export WINEARCH=win64 WINEDEBUG=-all
-  # No Mono or Gecko: nothing here needs them, and their installers would prompt.
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # No Mono or Gecko: nothing here needs them, and their installers would prompt. No HID
+  # bus either: it looks for game controllers many times a second in every prefix that
+  # runs, and a screen saver's keys and pointer come through the X11 driver.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebus.sys=d"
 }
 
 # Makes the prefix unless it is complete, on a display of its own, so that it can be made

@@ -10,15 +10,6 @@ namespace orvanel {
 
 namespace {
 
-// Registry names compare without regard to ASCII case.
-struct CaseInsensitiveLess {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-  }
-};
-
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> parts;
   std::string part;
@@ -55,6 +46,14 @@ MemoryValue MemoryValue::binary(std::string bytes) {
 }
 
 struct MemoryRegistry::Node {
+  // Registry names compare without regard to ASCII case.
+  struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+      });
+    }
+  };
   std::map<std::string, std::unique_ptr<Node>, CaseInsensitiveLess> children;
   std::map<std::string, MemoryValue, CaseInsensitiveLess> values;
 };

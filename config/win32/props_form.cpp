@@ -47,13 +47,7 @@ const ListControl& controlOf(ListId list) {
 
 bool onShipsPage(ListId list) { return list == ListId::UsedList || list == ListId::AvailableList; }
 
-// Bitmap buttons and the resource of their picture (96-DPI size).
-struct ButtonPicture {
-  int id;
-  const char* resource;
-  int size;
-};
-
+// Bitmap buttons and the resource of their picture.
 constexpr ButtonPicture kButtonPictures[] = {
     {IDC_SHIPDIRBTN, "BTN_FOLDER", 18},
     {IDC_ABOUTBTN, "ABOUT_EMBLEM", 32},
@@ -75,12 +69,6 @@ constexpr int kTabHeight = 22;
 constexpr LayoutFont kTabFont{"Arial", 13};
 
 COLORREF colorRef(Color colour) { return static_cast<COLORREF>(colour); }  // both 0x00BBGGRR
-
-bool isChecked(HWND toggle) { return SendMessageA(toggle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-
-void setChecked(HWND toggle, bool checked) {
-  if (isChecked(toggle) != checked) SendMessageA(toggle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-}
 
 }  // namespace
 
@@ -160,9 +148,7 @@ void TPropertiesForm::onDpiChanged() {
 void TPropertiesForm::makePictures() {
   shipImages_ = PictureList("IMG_SHIPSTATE", 16, dpi());
   tabImages_ = PictureList("IMG_TABS", 16, dpi());
-  buttonPictures_.clear();
-  for (const ButtonPicture& button : kButtonPictures)
-    buttonPictures_.emplace(button.id, PictureList(button.resource, button.size, dpi()));
+  buttonPictures_ = ButtonPictureLists(kButtonPictures, dpi());
   twoSamePictures_ = {PictureList("BTN_TWOSAME_UP", 32, dpi()), PictureList("BTN_TWOSAME_DISABLED", 32, dpi()),
                       PictureList("BTN_TWOSAME_DOWN", 32, dpi())};
   soundPictures_ = {PictureList("BTN_SOUND_UP", 32, dpi()), PictureList("BTN_SOUND_DISABLED", 32, dpi()),
@@ -231,8 +217,8 @@ void TPropertiesForm::run(const std::function<void()>& handler) {
 void TPropertiesForm::readControls() {
   PropsModel& props = props_;
   props.DirEdit = WindowText(item(IDC_DIREDIT));
-  props.TwoSameBtnDown = isChecked(item(IDC_TWOSAMEBTN));
-  props.SoundBtnDown = isChecked(item(IDC_SOUNDBTN));
+  props.TwoSameBtnDown = IsChecked(item(IDC_TWOSAMEBTN));
+  props.SoundBtnDown = IsChecked(item(IDC_SOUNDBTN));
 }
 
 void TPropertiesForm::showControls() {
@@ -245,8 +231,8 @@ void TPropertiesForm::showControls() {
   EnableWindow(control(IDC_PLANETAVAILABLEPNL), props.PlanetAvailablePnlEnabled);
   for (const ComboControl& combo : kComboControls)
     SendMessageA(item(combo.id), CB_SETCURSEL, static_cast<WPARAM>(props.*combo.index), 0);
-  setChecked(item(IDC_TWOSAMEBTN), props.TwoSameBtnDown);
-  setChecked(item(IDC_SOUNDBTN), props.SoundBtnDown);
+  SetChecked(item(IDC_TWOSAMEBTN), props.TwoSameBtnDown);
+  SetChecked(item(IDC_SOUNDBTN), props.SoundBtnDown);
   showPage();
 }
 
@@ -304,8 +290,8 @@ bool TPropertiesForm::onCommand(int id, int code, HWND) {
     case IDHELP: run([&] { props.HelpBtnClick(); }); return true;
     case IDC_ABOUTBTN: run([&] { props.AboutBtnClick(); }); return true;
     case IDC_SHIPDIRBTN: run([&] { props.ShipDirBtnClick(); }); return true;
-    case IDC_TWOSAMEBTN: props.TwoSameBtnDown = isChecked(item(id)); return true;  // it checks itself
-    case IDC_SOUNDBTN: props.SoundBtnDown = isChecked(item(id)); return true;
+    case IDC_TWOSAMEBTN: props.TwoSameBtnDown = IsChecked(item(id)); return true;  // it checks itself
+    case IDC_SOUNDBTN: props.SoundBtnDown = IsChecked(item(id)); return true;
     case IDC_ADDBTN: run([&] { props.AddBtnClick(); }); return true;
     case IDC_REMOVEBTN: run([&] { props.RemoveBtnClick(); }); return true;
     case IDC_EDITBTN: run([&] { props.EditBtnClick(); }); return true;

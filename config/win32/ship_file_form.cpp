@@ -12,20 +12,15 @@ namespace orvanel {
 
 namespace {
 
-struct ButtonPicture {
-  int id;
-  const char* resource;
-};
-
 // Every picture button of the editor and its 16 x 16 picture.
-constexpr ButtonPicture kButtonPictures[] = {
-    {IDC_ADDBMPBTN, "BTN_ADDBMP"},
-    {IDC_HITPOSBTN, "BTN_PICKPOS"},
-    {IDC_LEFTSBTN, "BTN_FACE_LEFT"},
-    {IDC_RIGHTSBTN, "BTN_FACE_RIGHT"},
-    {IDC_TRANSCOLORBTN, "BTN_PICKCOLOUR"},
-    {IDC_PHASERPOSBTN, "BTN_PICKPOS"},
-    {IDC_PHASERCOLOURBTN, "BTN_CHOOSECOLOUR"},
+constexpr ButtonPicture kEditorButtonPictures[] = {
+    {IDC_ADDBMPBTN, "BTN_ADDBMP", 16},
+    {IDC_HITPOSBTN, "BTN_PICKPOS", 16},
+    {IDC_LEFTSBTN, "BTN_FACE_LEFT", 16},
+    {IDC_RIGHTSBTN, "BTN_FACE_RIGHT", 16},
+    {IDC_TRANSCOLORBTN, "BTN_PICKCOLOUR", 16},
+    {IDC_PHASERPOSBTN, "BTN_PICKPOS", 16},
+    {IDC_PHASERCOLOURBTN, "BTN_CHOOSECOLOUR", 16},
 };
 
 // What PhaserCheck enables, and what TransparentCheck enables.
@@ -40,9 +35,6 @@ void setText(HWND window, const std::string& text) {
   // Only a change is written, so that the caret of a field being typed in stays put.
   if (WindowText(window) != text) SetWindowTextA(window, text.c_str());
 }
-
-bool checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-void setChecked(HWND box, bool on) { SendMessageA(box, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 }  // namespace
 
@@ -68,9 +60,7 @@ void TShipFileForm::onInitDialog() {
 }
 
 void TShipFileForm::onDpiChanged() {
-  buttonPictures_.clear();
-  for (const ButtonPicture& button : kButtonPictures)
-    buttonPictures_.emplace(button.id, PictureList(button.resource, 16, dpi()));
+  buttonPictures_ = ButtonPictureLists(kEditorButtonPictures, dpi());
   InvalidateRect(handle(), nullptr, TRUE);
 }
 
@@ -85,8 +75,8 @@ void TShipFileForm::readControls() {
   model_.HitXEdit = WindowText(item(IDC_HITXEDIT));
   model_.HitYEdit = WindowText(item(IDC_HITYEDIT));
   model_.ShieldHitsSpin = WindowText(item(IDC_SHIELDHITSSPIN));
-  model_.TransparentCheck = checked(item(IDC_TRANSPARENTCHECK));
-  model_.PhaserCheck = checked(item(IDC_PHASERCHECK));
+  model_.TransparentCheck = IsChecked(item(IDC_TRANSPARENTCHECK));
+  model_.PhaserCheck = IsChecked(item(IDC_PHASERCHECK));
   model_.PhaserXEdit = WindowText(item(IDC_PHASERXEDIT));
   model_.PhaserYEdit = WindowText(item(IDC_PHASERYEDIT));
   model_.PhaserWidthSpin = WindowText(item(IDC_PHASERWIDTHSPIN));
@@ -98,8 +88,8 @@ void TShipFileForm::showControls() {
   setText(item(IDC_HITXEDIT), model_.HitXEdit);
   setText(item(IDC_HITYEDIT), model_.HitYEdit);
   setText(item(IDC_SHIELDHITSSPIN), model_.ShieldHitsSpin);
-  setChecked(item(IDC_TRANSPARENTCHECK), model_.TransparentCheck);
-  setChecked(item(IDC_PHASERCHECK), model_.PhaserCheck);
+  SetChecked(item(IDC_TRANSPARENTCHECK), model_.TransparentCheck);
+  SetChecked(item(IDC_PHASERCHECK), model_.PhaserCheck);
   setText(item(IDC_PHASERXEDIT), model_.PhaserXEdit);
   setText(item(IDC_PHASERYEDIT), model_.PhaserYEdit);
   setText(item(IDC_PHASERWIDTHSPIN), model_.PhaserWidthSpin);

@@ -115,6 +115,12 @@ std::string WindowText(HWND window) {
   return text;
 }
 
+bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void SetChecked(HWND button, bool checked) {
+  if (IsChecked(button) != checked) SendMessageA(button, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 DialogWindow::DialogWindow(Application& app, const DialogLayout& layout)
     : app_(app), layout_(layout), template_(layout) {
   // The common controls our layouts use: list views, tabs, tool tips and the standard ones.

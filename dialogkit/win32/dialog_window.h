@@ -121,4 +121,9 @@ void SetClientArea(HWND window, POINT topLeft, SIZE client, int dpi);
 // A window's text: a control's caption or what it holds.
 std::string WindowText(HWND window);
 
+// Whether a check box or a toggle button is checked; checks or clears it, sending
+// nothing when it already stands so.
+bool IsChecked(HWND button);
+void SetChecked(HWND button, bool checked);
+
 }  // namespace orvanel

@@ -85,4 +85,10 @@ bool DrawResourcePicture(HDC dc, const char* name, int x, int y, int dpi) {
   return true;
 }
 
+std::map<int, PictureList> ButtonPictureLists(std::span<const ButtonPicture> buttons, int dpi) {
+  std::map<int, PictureList> lists;
+  for (const ButtonPicture& button : buttons) lists.emplace(button.id, PictureList(button.resource, button.size96, dpi));
+  return lists;
+}
+
 }  // namespace orvanel

@@ -11,6 +11,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <map>
+#include <span>
+
 namespace orvanel {
 
 class PictureList {
@@ -37,5 +40,15 @@ class PictureList {
 // Draws the BITMAP resource `name` with its top-left corner at (x, y), scaled from 96
 // DPI to `dpi`. False when the program has no such picture.
 bool DrawResourcePicture(HDC dc, const char* name, int x, int y, int dpi);
+
+// A picture button and the resource of its picture, `size96` pixels square at 96 DPI.
+struct ButtonPicture {
+  int id;
+  const char* resource;
+  int size96;
+};
+
+// Each button's picture at `dpi`, by the button's id.
+std::map<int, PictureList> ButtonPictureLists(std::span<const ButtonPicture> buttons, int dpi);
 
 }  // namespace orvanel

@@ -37,14 +37,14 @@ TEST(SceneSources, WithoutASettingsKeyTheSceneFliesTheBuiltInFleet) {
   EXPECT_EQ(s.form.BackgroundKind, bgSpace);
   // The first ship is on its way in with its own picture, not the text of a missing one.
   const TShipDef& def = s.form.Ship1.Def;
-  const Bitmap picture = testing::ReadPicture(testing::SourceDir() / "fleet" / "Ships" / def.BmpName);
+  const Bitmap picture = test::ReadPicture(test::SourceDir() / "fleet" / "Ships" / def.BmpName);
   EXPECT_EQ(s.form.Ship1.Bitmap->width(), picture.width()) << def.BmpName;
   EXPECT_EQ(s.form.Ship1.Bitmap->height(), picture.height()) << def.BmpName;
 }
 
 TEST(SceneSources, WithoutASettingsKeyAnInstalledFleetComesFirst) {
   SourcedScene s;
-  s.disk.addFile(kInstalled + "Ships\\Kestrel.shp", testing::ReadBytes(testing::SourceDir() / "fleet" / "Ships" / "Kestrel.shp"));
+  s.disk.addFile(kInstalled + "Ships\\Kestrel.shp", test::ReadBytes(test::SourceDir() / "fleet" / "Ships" / "Kestrel.shp"));
   s.form.FormShow();
   ASSERT_EQ(s.form.ErrorText, "");
   EXPECT_EQ(s.form.ShipsDir, kInstalled + "Ships\\");

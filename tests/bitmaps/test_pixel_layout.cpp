@@ -31,6 +31,22 @@ TEST(PixelLayout, TheUsualThirtyTwoBitsAreBgrxInMemory) {
   EXPECT_EQ(image[0], 0xEE);  // outside the area: untouched
 }
 
+// A row long enough for the vector code, starting and ending off its groups of pixels.
+TEST(PixelLayout, TheUsualThirtyTwoBitsOfLongRowsAreEachPixelsWord) {
+  Bitmap picture(45, 2);
+  for (int x = 0; x < 45; ++x) picture.setPixel(x, 1, static_cast<Color>(0x010203 * (x + 1)));
+  const int stride = 46 * 4;
+  std::vector<std::uint32_t> image(46 * 2, 0xEEEEEEEE);
+  WriteImageRows(picture, {3, 1, 44, 2}, PixelLayout{}, reinterpret_cast<std::uint8_t*>(image.data()), stride);
+  for (int x = 0; x < 46; ++x) {
+    const Color c = picture.pixel(std::min(x, 44), 1);
+    // Colors are 0x00BBGGRR; the server's word is 0x00RRGGBB.
+    const std::uint32_t word = (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    EXPECT_EQ(image[static_cast<std::size_t>(46 + x)], x >= 3 && x < 44 ? word : 0xEEEEEEEE) << x;
+  }
+  EXPECT_EQ(image[0], 0xEEEEEEEE);  // the row above: untouched
+}
+
 std::uint32_t pixelAt(const std::vector<std::uint8_t>& image, std::size_t offset, int bytes) {
   std::uint32_t pixel = 0;
   for (int i = bytes - 1; i >= 0; --i) pixel = pixel << 8 | image[offset + static_cast<std::size_t>(i)];

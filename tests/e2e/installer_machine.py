@@ -192,8 +192,7 @@ class Machine:
         self.programs.clear()
         # What a test that failed left open: setup with its window runs under cmd, which
         # ends without it.
-        for setup in ("orvanel-setup.exe", "uninstall.exe"):
-            self.wine("taskkill", "/f", "/im", setup, check=False)
+        self.wine("taskkill", "/f", "/im", "orvanel-setup.exe", "/im", "uninstall.exe", check=False)
 
     def restart(self) -> None:
         """What a Windows restart does to the files: every program ends, and the renames

@@ -48,6 +48,28 @@ def clear_settings() -> None:
     assert done.returncode == 0 or b"Unable to find" in done.stdout, f"wine reg delete: {outcome(done)}"
 
 
+def write_settings(keys: dict[str, dict[str, str | int]]) -> None:
+    """The settings key made afresh with these subkeys ("" for the key itself) and their
+    values (an int is a REG_DWORD), in one start of Wine's reg: each start costs a Wine
+    process, and a fleet's settings are many values."""
+    def data(value):
+        if isinstance(value, int):
+            return f"dword:{value:08x}"
+        return '"' + value.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    root = "HKEY_CURRENT_USER" + SETTINGS_KEY[len("HKCU"):]
+    lines = ["Windows Registry Editor Version 5.00", "", f"[-{root}]", ""]
+    for subkey, values in keys.items():
+        lines.append(f"[{root}\\{subkey}]" if subkey else f"[{root}]")
+        lines += [f'"{name}"={data(value)}' for name, value in values.items()]
+        lines.append("")
+    with tempfile.NamedTemporaryFile("w", suffix=".reg", newline="\r\n", delete=False) as file:
+        file.write("\n".join(lines) + "\n")
+    try:
+        reg("import", "Z:" + file.name.replace("/", "\\"))
+    finally:
+        os.unlink(file.name)
+
+
 def set_value(name: str, value: str, kind: str = "REG_SZ", key: str = SETTINGS_KEY) -> None:
     reg("add", key, "/v", name, "/t", kind, "/d", value, "/f")
 

@@ -8,8 +8,8 @@ import pytest
 from PIL import Image, ImageChops
 
 from fleet import FLEET, phaser_colours, ships_on_black
-from saver import SETTINGS_KEY, clear_settings, create_key, known_desktop, mouse_to, set_value, \
-    wait_until, wait_until_unchanged, wine_path, xdo
+from saver import clear_settings, known_desktop, mouse_to, wait_until, wait_until_unchanged, wine_path, \
+    write_settings, xdo
 from screen import changed_box, screenshot
 
 BATTLE_TIMEOUT = 300  # seconds: a long battle of shield hits takes about a minute at 20 ticks a second
@@ -20,14 +20,11 @@ PAUSED = 3.0
 
 def fleet_settings(background: int) -> None:
     """Points the saver at the sample fleet, every ship and planet listed."""
-    clear_settings()
-    set_value("Ship Dir", wine_path(os.path.abspath(FLEET)))
-    set_value("Background", str(background), "REG_DWORD")
+    keys = {"": {"Ship Dir": wine_path(os.path.abspath(FLEET)), "Background": background}}
     for subkey, prefix, folder, ext in (("Ship Files", "Ship", "Ships", ".shp"), ("Planets", "Planet", "Planets", ".bmp")):
-        create_key(SETTINGS_KEY + "\\" + subkey)
         names = sorted(n for n in os.listdir(os.path.join(FLEET, folder)) if n.lower().endswith(ext))
-        for i, name in enumerate(names, 1):
-            set_value(f"{prefix}{i}", name, key=SETTINGS_KEY + "\\" + subkey)
+        keys[subkey] = {f"{prefix}{i}": name for i, name in enumerate(names, 1)}
+    write_settings(keys)
 
 
 def lit_rows(image: Image.Image, reference: Image.Image):

@@ -10,7 +10,7 @@ namespace orvanel {
 namespace {
 
 TEST(WaveFile, TheProgramsWavesParseWithTheirFormats) {
-  const auto art = testing::SourceDir() / "resources" / "art";
+  const auto art = test::SourceDir() / "resources" / "art";
   struct Case {
     const char* file;
     int channels, rate, bits;
@@ -19,7 +19,7 @@ TEST(WaveFile, TheProgramsWavesParseWithTheirFormats) {
   for (const Case& c : {Case{"phaser.wav", 1, 22050, 8, 36213}, Case{"explode.wav", 2, 44100, 16, 132296},
                         Case{"warp.wav", 1, 22050, 8, 59996}}) {
     SCOPED_TRACE(c.file);
-    const std::vector<std::uint8_t> bytes = testing::ReadBytes(art / c.file);
+    const std::vector<std::uint8_t> bytes = test::ReadBytes(art / c.file);
     const auto sound = ParseWave(bytes);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->channels, c.channels);

@@ -8,7 +8,7 @@
 #include "platform/headless/memory_file_system.h"
 #include "tests/support/source_files.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 inline Bitmap ReadPicture(const std::filesystem::path& p) { return DecodeBmp(ReadBytes(p)); }
 
@@ -22,4 +22,4 @@ inline MemoryFileSystem FilesOf(const std::filesystem::path& folder) {
   return files;
 }
 
-}  // namespace orvanel::testing
+}  // namespace orvanel::test

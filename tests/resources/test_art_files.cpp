@@ -13,9 +13,9 @@
 namespace orvanel {
 namespace {
 
-using testing::ReadBytes;
-using testing::ReadPicture;
-using testing::SourceDir;
+using test::ReadBytes;
+using test::ReadPicture;
+using test::SourceDir;
 
 std::filesystem::path Art(const std::string& name) { return SourceDir() / "resources" / "art" / name; }
 

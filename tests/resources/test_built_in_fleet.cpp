@@ -26,7 +26,7 @@ TEST(BuiltInFleet, HoldsEveryListedFileOfTheFleetByteForByte) {
   for (const EmbeddedFile& file : BuiltInFleet()) {
     SCOPED_TRACE(file.path);
     built.emplace_back(file.path);
-    const auto expected = testing::ReadBytes(testing::SourceDir() / "fleet" / file.path);
+    const auto expected = test::ReadBytes(test::SourceDir() / "fleet" / file.path);
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(std::vector<std::uint8_t>(file.bytes.begin(), file.bytes.end()) == expected);
   }
@@ -39,7 +39,7 @@ TEST(BuiltInFleet, ReadsAsAFolderWithItsShipsAndPlanets) {
   EXPECT_EQ(fleet.listFiles("<built-in>\\Planets", "*.bmp").size(), 6u);
   const auto picture = fleet.readFile("<built-in>\\Ships\\Kestrel.bmp", 1 << 20);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(*picture, testing::ReadBytes(testing::SourceDir() / "fleet" / "Ships" / "Kestrel.bmp"));
+  EXPECT_EQ(*picture, test::ReadBytes(test::SourceDir() / "fleet" / "Ships" / "Kestrel.bmp"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace orvanel {
 namespace {
 
-std::filesystem::path ShipsDir() { return testing::SourceDir() / "fleet" / "Ships"; }
+std::filesystem::path ShipsDir() { return test::SourceDir() / "fleet" / "Ships"; }
 
 constexpr Color kMagenta = 0xFF00FF;
 
@@ -53,11 +53,11 @@ class SampleShip : public ::testing::TestWithParam<FleetCase> {};
 TEST_P(SampleShip, ReadsWithItsValues) {
   const FleetCase& c = GetParam();
   TShipDef def;
-  ASSERT_TRUE(ReadShipFile(testing::FilesOf(ShipsDir()), (ShipsDir() / c.file).string(), def));
+  ASSERT_TRUE(ReadShipFile(test::FilesOf(ShipsDir()), (ShipsDir() / c.file).string(), def));
   EXPECT_EQ(def, c.expected);
   // Some ships rely on the top-left pixel for their key: their files must not name it,
   // or the reading above would not exercise that rule.
-  const auto text = testing::ReadBytes(ShipsDir() / c.file);
+  const auto text = test::ReadBytes(ShipsDir() / c.file);
   EXPECT_EQ(std::string(text.begin(), text.end()).find("TransparentColor=") != std::string::npos, c.keyNamed);
 }
 
@@ -65,7 +65,7 @@ TEST_P(SampleShip, ReadsWithItsValues) {
 // negative shield count, a positive beam width), and what the scene relies on besides.
 TEST_P(SampleShip, PicturePassesTheEditorsChecksAndIsKeyedOnItsBackground) {
   const TShipDef& d = GetParam().expected;
-  const Bitmap picture = testing::ReadPicture(ShipsDir() / d.BmpName);
+  const Bitmap picture = test::ReadPicture(ShipsDir() / d.BmpName);
   const int w = picture.width(), h = picture.height();
   EXPECT_GE(w, 120);
   EXPECT_LE(w, 360);
@@ -135,9 +135,9 @@ TEST(SampleFleet, EveryShipFileIsInTheTable) {
 
 TEST(SampleFleet, PlanetsLoadAndSitOnTheirTopLeftKey) {
   int planets = 0;
-  for (const auto& e : std::filesystem::directory_iterator(testing::SourceDir() / "fleet" / "Planets")) {
+  for (const auto& e : std::filesystem::directory_iterator(test::SourceDir() / "fleet" / "Planets")) {
     SCOPED_TRACE(e.path().filename().string());
-    const Bitmap p = testing::ReadPicture(e.path());
+    const Bitmap p = test::ReadPicture(e.path());
     const Color key = p.pixel(0, 0);
     EXPECT_EQ(p.pixel(p.width() - 1, 0), key);
     EXPECT_EQ(p.pixel(0, p.height() - 1), key);

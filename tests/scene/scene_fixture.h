@@ -24,6 +24,12 @@ inline constexpr Point kScreenSize{640, 480};
 inline constexpr Point kStartCursor{300, 200};
 inline constexpr int kGlyphWidth = FakeTextRenderer::kGlyphWidth;
 inline constexpr int kGlyphHeight = FakeTextRenderer::kGlyphHeight;
+// A screen wider than the usual test screen, for ships that need room to fly.
+inline constexpr Point kWideScreen{1024, 768};
+// A backdrop colour that is neither the screen's black nor a ship's colour.
+inline constexpr Color kGrey = 0x101010;
+// A sound file from the settings, played by the file's name.
+inline const std::string kWarning = "c:\\Programs\\Orvanel\\Wavs\\warning.wav";
 
 // Where a scene's random draws come from: values the test plants, or a fixed seed for a
 // test that does not care which draws a whole battle makes.

@@ -15,7 +15,6 @@
 namespace orvanel::test {
 namespace {
 
-constexpr Color kGrey = 0x101010;
 constexpr Color W = kWhite, K = kBlack, G = kGrey;
 
 void plantAll(ScriptedRandom& random, const std::vector<int>& values) {

@@ -17,8 +17,8 @@ HeadlessBattle battleOf(Point screen, std::uint64_t seed, SceneSize size) {
   setup.seed = seed;
   setup.size = size;
   setup.keepWindow = true;
-  return HeadlessBattle(setup, FleetFromDisk(testing::SourceDir() / "fleet"),
-                        EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
+  return HeadlessBattle(setup, FleetFromDisk(test::SourceDir() / "fleet"),
+                        EffectPicturesFromDisk(test::SourceDir() / "resources" / "art"));
 }
 
 TEST(ScaledBattles, TheWindowAtFactorKIsTheLogicalBattlesWindowEnlarged) {

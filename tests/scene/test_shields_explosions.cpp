@@ -10,8 +10,6 @@
 namespace orvanel::test {
 namespace {
 
-constexpr Color kGrey = 0x101010;
-
 // A flare whose left half glows green: the bright edge of a ship facing left.
 Bitmap halfGreenShield() {
   Bitmap shield(8, 4);

@@ -9,8 +9,6 @@
 namespace orvanel::test {
 namespace {
 
-constexpr Point kWideScreen{1024, 768};
-
 // A scene ready to load ships from kShipsDir, with the given list, without FormShow.
 struct Loading : Scene {
   explicit Loading(std::vector<std::string> list, Point screen = kWideScreen) : Scene(screen) {

@@ -7,8 +7,6 @@
 namespace orvanel::test {
 namespace {
 
-const std::string kWarning = "c:\\Programs\\Orvanel\\Wavs\\warning.wav";
-
 TEST(Sounds, EachCallPassesItsNameSourceAndWait) {
   Scene s;
   s.form.SoundsOn = true;

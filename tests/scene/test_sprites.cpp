@@ -10,7 +10,6 @@
 namespace orvanel::test {
 namespace {
 
-constexpr Point kWideScreen{1024, 768};
 constexpr Color kLeftover = 0xFFFFFF;  // what the screen showed before: never the backdrop
 
 // A scene whose backdrop is a gradient and whose screen shows something else, with one
@@ -113,7 +112,7 @@ TEST(Sprites, WarpFramesCoverTheirRectanglesFacingEitherWay) {
       {false, 5, {100, 200, 400, 250}}, {false, 6, {200, 200, 300, 250}}, {false, 8, {233, 217, 266, 233}},
   };
   for (const WarpCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.facesRight << " frame " << c.frame);
+    SCOPED_TRACE(::testing::Message() << c.facesRight << " frame " << c.frame);
     Sprites s;
     TSceneShip& ship = s.ship(300, 200, 100, 50, c.facesRight);
     s.form.DrawWarpFrame(ship, c.frame);

@@ -21,7 +21,6 @@ namespace orvanel::test {
 namespace {
 
 constexpr Point kScreen{640, 480};
-const std::string kWarning = "c:\\Programs\\Orvanel\\Wavs\\warning.wav";
 
 std::string gunShip(int shieldHits) {
   return "HitAtX=5\nHitAtY=20\nShieldHits=" + std::to_string(shieldHits) +

@@ -17,7 +17,7 @@ namespace {
 
 // The sample fleet and, when `hostile`, ships and planets no one should have made.
 MemoryFileSystem fleet(bool hostile) {
-  MemoryFileSystem files = FleetFromDisk(testing::SourceDir() / "fleet");
+  MemoryFileSystem files = FleetFromDisk(test::SourceDir() / "fleet");
   if (!hostile) return files;
   files.addFile(std::string(kShipsDir) + "Broken.bmp", "BM not really");
   files.addFile(std::string(kShipsDir) + "Broken.shp", "[Ship]\nBMPName=Broken.bmp\n[Phaser]\nWidth=2\n");
@@ -64,7 +64,7 @@ TEST(WholeBattles, NoTrailIsLeftBetweenBattles) {
       setup.allowSame = seed == 2;
       setup.ships = shipList(c.hostile);
       setup.planets = planetList(c.hostile);
-      HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
+      HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(test::SourceDir() / "resources" / "art"));
       battle.desktop().plant(gradientPicture(c.screen.X, c.screen.Y));
       battle.start();
       EXPECT_FALSE(battle.betweenBattles()) << "the window is black until the first tick";
@@ -103,7 +103,7 @@ TEST(WholeBattles, TheWindowShowsTheScreenAfterEveryTick) {
     setup.ships = shipList(c.hostile);
     setup.planets = planetList(c.hostile);
     setup.keepWindow = true;
-    HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
+    HeadlessBattle battle(setup, fleet(c.hostile), EffectPicturesFromDisk(test::SourceDir() / "resources" / "art"));
     battle.start();
     ASSERT_TRUE(samePicture(battle.host().window(), battle.host().screen()));
     for (int tick = 0; tick < 1500; ++tick) {

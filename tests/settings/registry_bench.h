@@ -10,7 +10,7 @@
 #include "base/registry.h"
 #include "settings/memory_registry.h"
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 class RegistryBench {
  public:
@@ -27,4 +27,4 @@ class RegistryBench {
 // Each test executable links exactly one definition: the registry it tests.
 std::unique_ptr<RegistryBench> makeRegistryBench();
 
-}  // namespace orvanel::testing
+}  // namespace orvanel::test

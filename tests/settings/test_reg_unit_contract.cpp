@@ -11,7 +11,7 @@
 namespace orvanel {
 namespace {
 
-using testing::RegistryBench;
+using test::RegistryBench;
 using Strings = std::vector<std::string>;
 
 class RegUnitContract : public ::testing::Test {
@@ -20,7 +20,7 @@ class RegUnitContract : public ::testing::Test {
   Registry& registry() { return bench_->registry(); }
 
  private:
-  std::unique_ptr<RegistryBench> bench_ = testing::makeRegistryBench();
+  std::unique_ptr<RegistryBench> bench_ = test::makeRegistryBench();
 };
 
 // Both lists behave alike; every list case runs for each.

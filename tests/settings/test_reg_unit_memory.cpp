@@ -12,7 +12,7 @@
 
 namespace orvanel {
 
-namespace testing {
+namespace test {
 namespace {
 
 class MemoryBench : public RegistryBench {
@@ -35,7 +35,7 @@ class MemoryBench : public RegistryBench {
 
 std::unique_ptr<RegistryBench> makeRegistryBench() { return std::make_unique<MemoryBench>(); }
 
-}  // namespace testing
+}  // namespace test
 
 namespace {
 

@@ -19,7 +19,7 @@ namespace orvanel {
 namespace {
 
 std::string sourceText(const char* path) {
-  const std::vector<std::uint8_t> bytes = testing::ReadBytes(testing::SourceDir() / path);
+  const std::vector<std::uint8_t> bytes = test::ReadBytes(test::SourceDir() / path);
   return {bytes.begin(), bytes.end()};
 }
 

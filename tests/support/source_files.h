@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-namespace orvanel::testing {
+namespace orvanel::test {
 
 inline std::filesystem::path SourceDir() {
   const char* dir = std::getenv("ORVANEL_SOURCE_DIR");
@@ -21,4 +21,4 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace orvanel::testing
+}  // namespace orvanel::test

@@ -14,7 +14,7 @@ namespace orvanel::test {
 namespace {
 
 TEST(GoldenFrames, TheSceneDrawsWhatWasAccepted) {
-  const auto source = testing::SourceDir();
+  const auto source = test::SourceDir();
   std::ifstream file(source / "tests" / "scene" / "golden" / "frames.csv");
   std::stringstream text;
   text << file.rdbuf();

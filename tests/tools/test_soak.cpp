@@ -16,8 +16,8 @@ TEST(Soak, RandomBrokenFleetsNeverFailATick) {
   options.ticksPerFleet = 500;
   options.screenSizes = {{64, 48}, {333, 201}, {1920, 1080}, {1, 1}};
   options.seed = 20261215;
-  options.sampleFleet = testing::SourceDir() / "fleet";
-  options.art = testing::SourceDir() / "resources" / "art";
+  options.sampleFleet = test::SourceDir() / "fleet";
+  options.art = test::SourceDir() / "resources" / "art";
 
   const SoakProgress done = RunSoak(options);
   EXPECT_EQ(done.ticks, options.ticks);

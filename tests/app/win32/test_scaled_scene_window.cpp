@@ -26,8 +26,8 @@ class WindowedBattle : public SceneForm {
  public:
   WindowedBattle(SceneWindow& window, const BattleSetup& setup, std::function<bool()> beforeTick)
       : window_(window),
-        services_(setup, FleetFromDisk(testing::SourceDir() / "fleet"),
-                  EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art")),
+        services_(setup, FleetFromDisk(test::SourceDir() / "fleet"),
+                  EffectPicturesFromDisk(test::SourceDir() / "resources" / "art")),
         form_(window, window, services_.services()),
         beforeTick_(std::move(beforeTick)) {}
 
@@ -93,8 +93,8 @@ TEST(ScaledSceneWindow, EveryTickShowsTheLogicalBattleEnlargedAndTheStripStaysBl
   logicalSetup.screenSize = {kWindow.X / 2, kWindow.Y / 2};
   logicalSetup.size = szActualPixels;
   logicalSetup.keepWindow = true;
-  HeadlessBattle logical(logicalSetup, FleetFromDisk(testing::SourceDir() / "fleet"),
-                         EffectPicturesFromDisk(testing::SourceDir() / "resources" / "art"));
+  HeadlessBattle logical(logicalSetup, FleetFromDisk(test::SourceDir() / "fleet"),
+                         EffectPicturesFromDisk(test::SourceDir() / "resources" / "art"));
   logical.start();
 
   std::vector<std::string> mismatches;

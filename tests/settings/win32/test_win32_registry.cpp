@@ -56,7 +56,7 @@ std::optional<RawValue> readRaw(const std::string& path, const std::string& name
   return value;
 }
 
-class Win32Bench : public testing::RegistryBench {
+class Win32Bench : public test::RegistryBench {
  public:
   Win32Bench() { removeVendorKey(); }
   ~Win32Bench() override { removeVendorKey(); }
@@ -112,9 +112,9 @@ class Win32Bench : public testing::RegistryBench {
 
 }  // namespace
 
-namespace testing {
+namespace test {
 std::unique_ptr<RegistryBench> makeRegistryBench() { return std::make_unique<Win32Bench>(); }
-}  // namespace testing
+}  // namespace test
 
 namespace {
 
