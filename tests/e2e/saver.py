@@ -78,6 +78,16 @@ def create_key(key: str) -> None:
     reg("add", key, "/f")
 
 
+def x_search(*criteria: str) -> list[str]:
+    """The X windows that `xdotool search` finds with these criteria. A window that goes
+    while xdotool walks the window tree ends the search with an X error and nothing
+    found, which says nothing about the windows looked for: such a search is made again."""
+    while True:
+        done = subprocess.run(["xdotool", "search", *criteria], capture_output=True, text=True)
+        if "X Error" not in done.stderr:
+            return done.stdout.split()
+
+
 def xdo(*args: str) -> None:
     subprocess.run(["xdotool", *args], check=True)
 

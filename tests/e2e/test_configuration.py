@@ -7,7 +7,7 @@ import subprocess
 import time
 
 from fleet import FLEET, ship_files, ships_on_black
-from saver import SETTINGS_KEY, known_desktop, outcome, wait_until, wine, wine_path, xdo
+from saver import SETTINGS_KEY, known_desktop, outcome, wait_until, wine, wine_path, x_search, xdo
 from screen import screenshot
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -17,7 +17,7 @@ SCENE_CAPTION = "OrvanelScreenSaver"
 
 def windows_named(name: str) -> list:
     """The X windows whose name holds `name`."""
-    return subprocess.run(["xdotool", "search", "--name", name], capture_output=True, text=True).stdout.split()
+    return x_search("--name", name)
 
 
 def wait_for_window(name: str, timeout: float = 30) -> str:

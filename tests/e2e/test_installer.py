@@ -6,14 +6,13 @@ byte, so the command runs under cmd, which prints it."""
 
 import hashlib
 import re
-import subprocess
 from pathlib import Path
 
 import pytest
 
 from installer_machine import (DESKTOP_KEY, INSTALL_FOLDER, RECORD_KEY, RESTART_NEEDED, SESSION_MANAGER, STOPPED,
                                UNINSTALL_KEY, set_writable)
-from saver import SETTINGS_KEY, wait_until, xdo
+from saver import SETTINGS_KEY, wait_until, x_search, xdo
 
 REPO = Path(__file__).resolve().parents[2]
 
@@ -42,8 +41,7 @@ def pending_renames(machine) -> str:
 
 def x_windows(caption: str) -> set[str]:
     """The X windows that show a window of this caption."""
-    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--name", caption], capture_output=True,
-                              text=True).stdout.split())
+    return set(x_search("--onlyvisible", "--name", caption))
 
 
 def x_window(caption: str) -> str:
